@@ -1,6 +1,7 @@
 // The one strict number reader of the output side and number printing in the C locale.
 #include "output/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -44,6 +45,26 @@ std::size_t ReadSign(std::string_view text, std::size_t pos, bool& negative) {
   return pos;
 }
 
+// The power of ten of the first significant digit of a decimal number ("12.5" 1, "0.05" -2,
+// "3e-7" -7), counting every digit of the text; 0 for a zero. An exponent far beyond any
+// double's saturates.
+std::int64_t PowerOfTen(std::string_view number) {
+  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+  const std::string_view digits = number.substr(0, e);
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  const std::size_t first = digits.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  std::int64_t power = first < point ? static_cast<std::int64_t>(point - first) - 1
+                                     : -static_cast<std::int64_t>(first - point);
+  if (e == number.size()) return power;
+  bool negative = false;
+  std::size_t pos = ReadSign(number, e + 1, negative);
+  constexpr std::int64_t kFar = std::int64_t{1} << 40;
+  std::int64_t exponent = 0;
+  for (; pos < number.size(); ++pos) exponent = std::min(exponent * 10 + (number[pos] - '0'), kFar);
+  return negative ? power - exponent : power + exponent;
+}
+
 // The leading number; a number beyond the double range reads as `huge` of its sign.
 double ReadLeadingNumber(std::string_view text, double huge) {
   bool negative = false;
@@ -68,11 +89,9 @@ double ReadLeadingNumber(std::string_view text, double huge) {
   const char* last = text.data() + end;
   const std::from_chars_result result = std::from_chars(first, last, value);
   if (result.ec == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone: tell overflow from underflow by the exponent's sign.
-    std::size_t e = start;
-    while (e < end && text[e] != 'e' && text[e] != 'E') ++e;
-    const bool tiny = e < end && e + 1 < end && text[e + 1] == '-';
-    value = tiny ? 0.0 : huge;
+    // from_chars leaves the value alone. Beyond the range above, or below the smallest double
+    // (which reads as 0, as strtod gives it): the first significant digit tells which.
+    value = PowerOfTen(text.substr(start, end - start)) > 0 ? huge : 0.0;
   }
   return negative ? -value : value;
 }

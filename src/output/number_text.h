@@ -14,7 +14,8 @@ namespace vt {
 
 // The leading decimal number of a text, as the classic atof reads it: white space, one sign,
 // digits with at most one ".", an exponent only when digits follow its "e". 0 when there is
-// no number; a number beyond the double range reads as the largest double of its sign.
+// no number. Every digit counts, however many: a number below the smallest double reads as 0
+// of its sign, one beyond the double range as the largest double of its sign.
 [[nodiscard]] double LeadingNumber(std::string_view text);
 
 // As LeadingNumber, but a number beyond the double range is infinite, as atof gives it.

@@ -41,8 +41,9 @@ std::string Evaluate(std::string text, EvaluatorVariableTable& variables,
 TEST(EvaluatorTest, ValuesAndErrors) {
   FakeEnvironment environment;
   EvaluatorVariableTable variables{};
+  const std::string tiny = "0." + std::string(330, '0') + "1";  // below the smallest double
   const struct {
-    const char* text;
+    std::string text;
     const char* expected;
   } rows[] = {
       {"2+3*4", "14"},
@@ -62,6 +63,8 @@ TEST(EvaluatorTest, ValuesAndErrors) {
       {"1e5", "1"},
       {"12345678901234567890", "12345678901234567168"},
       {"1.5.7", "1.5"},
+      {"2*" + tiny, "0"},
+      {"1/" + tiny, "error 3"},
       {"_rate*2", "3"},  // the environment ignores case
       {"_path", "0"},
       {"_missing", "0"},

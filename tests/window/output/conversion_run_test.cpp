@@ -420,6 +420,38 @@ TEST_F(ConversionRunTest, DupIfBlankWritesThePreviousValueAsItWasWritten) {
   EXPECT_EQ(out, line + "\r\n" + line + "\r\n" + line + "\r\n");
 }
 
+// A decimal below the smallest double is 0 of its sign, however many zeros it has.
+TEST_F(ConversionRunTest, LongDecimalsBelowTheSmallestDoubleAreZero) {
+  const auto tiny = [](const char* sign, int zeros, const char* digits) {
+    return sign + ("0." + std::string(static_cast<std::size_t>(zeros), '0')) + digits;
+  };
+  const struct {
+    std::string value;
+    const char* plain;  // no decimals given
+    const char* two;    // 2 decimals
+    const char* cents;  // x100, rounded to 2 decimals
+  } rows[] = {
+      {tiny("", 300, "1"), "0", "0.00", "0.00"},
+      {tiny("", 330, "1"), "0", "0.00", "0.00"},
+      {tiny("-", 330, "1"), "-0", "-0.00", "0.00"},
+      {tiny("", 400, "25"), "0", "0.00", "0.00"},
+      {tiny("-", 1200, "9"), "-0", "-0.00", "0.00"},
+      {"1E-400", "0", "0.00", "0.00"},
+      {tiny("-", 1200, "1e1200"), "-0.1", "-0.10", "-10.00"},
+  };
+  std::string csv, expected;
+  for (const auto& row : rows) {
+    csv += row.value + "\r\n";
+    expected += std::string(row.plain) + "\t" + row.two + "\t" + row.cents + "\r\n";
+  }
+  TParseView& view = Open(csv, &TParseView::TabDelimitedOutputButton,
+                          {{"Plain", 1, 0, kFlagNumeric, ""},
+                           {"Two", 1, 0, kFlagNumeric, "2"},
+                           {"Cents", 1, 0, kFlagNumeric, "2"}});
+  for (auto box : {&TParseView::Mult100, &TParseView::Round}) Click(view.*box);
+  EXPECT_EQ(RunInto(view, Path("out.txt")), expected);
+}
+
 TEST_F(ConversionRunTest, CommaFieldNamesAreQuotedAndCutToTheirWidth) {
   TParseView& view =
       Open("\"Ann\"\r\n", &TParseView::DelimitedOutputButton, {{"Customer", 1, 5, 0x2, ""}});
