@@ -33,7 +33,14 @@ void TParseView::DelimChoiceClick() {
   const int item = DelimChoice.ItemIndex();
   if (item < 0 || item > 254) return;
   InputDelimiter[0] = static_cast<char>(item + 1);
-  SpecialDelimiterInputBox.SetText(std::string(1, InputDelimiter[0]));
+  const std::string text(1, InputDelimiter[0]);
+  // The box runs its change only when its text changes; a pick of the character it already
+  // holds (the blank it starts with) still re-cuts the record shown.
+  if (SpecialDelimiterInputBox.Text() == text) {
+    SpecialDelimiterInputBoxChange();
+    return;
+  }
+  SpecialDelimiterInputBox.SetText(text);
 }
 
 }  // namespace vt
