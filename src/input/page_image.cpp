@@ -94,6 +94,9 @@ void AppendPageText(std::string& page_text, std::string_view line) {
 void ClearPage(InputTables& in) {
   for (std::size_t i = 1; i < in.PageLines.size(); ++i) in.PageLines[i].clear();
   in.PageText.clear();
+  // What was found on the last page is not this page's: only a search of it finds anything.
+  for (std::string& found : in.WebEmails) found.clear();
+  for (std::string& found : in.WebUrls) found.clear();
 }
 
 void RewindPages(InputTables& in) {

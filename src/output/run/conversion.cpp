@@ -6,7 +6,6 @@
 
 #include "input/page_image.h"
 #include "input/readers/readers.h"
-#include "input/web_patterns.h"
 #include "output/run/parse_ahead.h"
 
 namespace vt {
@@ -185,7 +184,6 @@ class Engine {
       // No page either, so that no address or URL of the last page is found in a padding record.
       ClearPage(in_);
       in_.PageLineBuffer.clear();
-      FindWebPatterns(in_, plan_.reader.page.cut.ignore_line_ends);
       request_.now = observer_.Now();
       BuildOutputRecord(request_, lists_, in_, out_);
       ++in_.RecordNumber;

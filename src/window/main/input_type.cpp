@@ -62,7 +62,9 @@ void TParseView::InputTypeClick() {
   } else {
     NextButton.SetEnabled(true);
     ShowAll({&FormLengthLabel2, &FormLengthInputBox}, false);
-    // Addresses are found on pages; records without pages have none.
+  }
+  // Addresses are found by the search of a tagged page; input not searched has none.
+  if (!page || !TaggedData.Checked()) {
     for (std::string& found : WebEmails) found.clear();
     for (std::string& found : WebUrls) found.clear();
   }

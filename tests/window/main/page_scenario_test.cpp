@@ -401,6 +401,30 @@ TEST_F(PageScenarioTest, FixedFormatAfterTaggedPagesHasNoAddresses) {
             expected);
 }
 
+// Pages whose data is not searched find no address: neither stepped through nor in a run does
+// a page show the one found on another page while the pages were tagged.
+TEST_F(PageScenarioTest, FixedDataAfterTaggedPagesFindsNoAddresses) {
+  TParseView& v = OpenTaggedPages();
+  AddTagThroughTheEditor(v, "Name: ");
+  testing::SetUpFields(v, {{"Page", -kInputPageNumber, 0, kTrim, ""},
+                           {"Email", -kTaggedEmail1, 0, kTrim, ""},
+                           {"Url", -kTaggedUrl1, 0, kTrim, ""}});
+  Click(v.TabDelimitedOutputButton);
+  GoToSheet(v, v.PageInputTab);
+  Click(v.NextPage);
+  Click(v.NextPage);
+  ASSERT_EQ(v.OutputFieldsListBox.Items(),
+            (std::vector<std::string>{"3", "bob@mail.example.com", "http://example.com/bob"}));
+  GoToSheet(v, v.InputConfiguration);
+  Click(v.FixedData);
+  EXPECT_EQ(v.OutputFieldsListBox.Item(1), "") << "the page shown is no longer searched";
+  for (const char* page : {"1", "2", "3"}) {
+    Click(v.NextButton);
+    EXPECT_EQ(v.OutputFieldsListBox.Items(), (std::vector<std::string>{page, "", ""}));
+  }
+  EXPECT_EQ(testing::RunInto(v, fakes.dialogs, Path("out.txt")), "1\t\t\r\n2\t\t\r\n3\t\t\r\n");
+}
+
 // Three pages in two streams: records 1, 3, 2 and a padding record, which finds no address.
 TEST_F(PageScenarioTest, InterleavePaddingOfTaggedPagesIsEmpty) {
   const struct {
