@@ -89,8 +89,8 @@ double ReadLeadingNumber(std::string_view text, double huge) {
   const char* last = text.data() + end;
   const std::from_chars_result result = std::from_chars(first, last, value);
   if (result.ec == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone. Beyond the range above, or below the smallest double
-    // (which reads as 0, as strtod gives it): the first significant digit tells which.
+    // from_chars leaves the value alone. A first significant digit above the units puts the
+    // number beyond the largest double; below them, under the smallest (0, as strtod reads it).
     value = PowerOfTen(text.substr(start, end - start)) > 0 ? huge : 0.0;
   }
   return negative ? -value : value;
