@@ -56,6 +56,17 @@ int RebuildDividerRow(std::string_view marker, DividerRow& row, std::string& lis
   return count;
 }
 
+void FillMarkerLine(const DividerRow& row, std::string& marker) {
+  marker.assign(marker.size(), ':');
+  const int count = FieldCountOfRow(row);
+  for (int k = 1; k < count; ++k) {
+    // A loaded column below 1 cuts at the start of the line, where no mark can stand.
+    const int column = row[static_cast<std::size_t>(k)];
+    if (column >= 1 && static_cast<std::size_t>(column) <= marker.size())
+      marker[static_cast<std::size_t>(column) - 1] = '^';
+  }
+}
+
 DividerToggle ToggleDivider(std::string& marker, int column, int field_total) {
   if (column < 0 || static_cast<std::size_t>(column) >= marker.size())
     return DividerToggle::kIgnored;

@@ -30,6 +30,10 @@ int CutFixedRecord(std::string_view line, const DividerRow& row, std::vector<std
 // Returns the field count of the row (dividers + 1).
 int RebuildDividerRow(std::string_view marker, DividerRow& row, std::string& list_text);
 
+// The marker line of a divider row: ':' in every column of `marker` (its size is kept) and '^'
+// at the column of every divider that cuts the record (entries 1, 2, ... up to the first 0).
+void FillMarkerLine(const DividerRow& row, std::string& marker);
+
 // What a click on the marker line at a column does.
 enum class DividerToggle {
   kIgnored,       // outside the marker line

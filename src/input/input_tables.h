@@ -88,6 +88,14 @@ struct InputTables {
   std::int32_t FirstRecordNamesTaken = 0;
   std::int32_t PageLinePending = 0;
   std::string BinaryRecordCopy;  // the raw bytes of the current binary record
+  // 1 from Close Input File (or a name that did not open) until the next open: InputFileName
+  // names a file that is not the input, and nothing may read it again.
+  std::int32_t InputClosed = 0;
+  // The text stream back at its first line, opened anew when it cannot rewind; a closed input
+  // stays closed.
+  void RewindText() {
+    if (InputClosed == 0) InputTextStream.RewindOrOpen(InputFileName);
+  }
 
   // dBase header values; per-field arrays numbered from 1.
   std::uint32_t DbaseRecordCount = 0;

@@ -100,7 +100,7 @@ void ClearPage(InputTables& in) {
 }
 
 void RewindPages(InputTables& in) {
-  in.InputTextStream.RewindOrOpen(in.InputFileName);
+  in.RewindText();
   in.PageLineBuffer.clear();
   in.PageLinePending = 0;
   in.PagesRead = 0;

@@ -136,6 +136,10 @@ class TParseView : public tk::Window,
   bool PageRecordAhead();
   void TakeFirstRecordNames();
   void RefreshRecordView();
+  // The marker line shows the dividers of row 0, the ones that cut a fixed or binary record.
+  void ShowRowZeroMarks();
+  // The text stream at the start of the input again; a closed input stays closed.
+  void ReopenTextInput();
   void RefillByteViews(tk::ListBox& first, tk::ListBox& second);
   void CloseInput();
   void ResetInputSide();

@@ -12,7 +12,7 @@ void ClearCutValues(InputTables& in) {
 }
 
 void TextReader::Rewind(InputTables& in) {
-  in.InputTextStream.RewindOrOpen(in.InputFileName);
+  in.RewindText();
 }
 
 bool TextReader::Read(InputTables& in) {

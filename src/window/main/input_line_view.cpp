@@ -17,6 +17,13 @@ void TParseView::RefreshRecordView() {
   InputRecordMarkerLabel.SetCaption(MarkerLineView);
 }
 
+void TParseView::ShowRowZeroMarks() {
+  MarkerLine.resize(kLineLimit + 1);  // one column past the longest line
+  FillMarkerLine(DividerMatrix[0], MarkerLine);
+  MarkerLineView = RecordView(MarkerLine, InputLineOffset, false);
+  InputRecordMarkerLabel.SetCaption(MarkerLineView);
+}
+
 void TParseView::InputRecordScrollBarChange() {
   InputLineOffset =
       ScrollOffset(InputLine.size(), InputRecordScrollBar.Position(), InputRecordScrollBar.Max());

@@ -6,6 +6,7 @@
 
 #include "input/dbase_header.h"
 #include "input/ebcdic.h"
+#include "input/page_image.h"
 #include "input/type_guess.h"
 #include "input/xml_tags.h"
 #include "output/field_names.h"
@@ -29,6 +30,9 @@ bool HasExtension(const std::string& name, std::string_view extension) {
 // A failed dBase open leaves the window as it was before the open, ready for another.
 void BackToNoInput(TParseView& v) {
   v.InputDataFile.Close();
+  v.InputClosed = 1;
+  v.NextButton.SetEnabled(false);
+  v.InputRecordScrollBar.SetEnabled(false);
   v.DbaseInputActive = 0;
   v.PageControl.SetEnabled(false);
   v.ListOtherTabs.SetEnabled(false);
@@ -95,6 +99,7 @@ void TParseView::Open1Click() {
     if (!OpenFileDialog.Execute()) return;
     InputFileName = OpenFileDialog.FileName();
   }
+  InputClosed = 1;  // until the file named is open
   DbaseInputActive = HasExtension(InputFileName, ".DBF") ? 1 : 0;
   if (HasExtension(InputFileName, ".VNQ") || HasExtension(InputFileName, ".EXE")) {
     const bool prefs = HasExtension(InputFileName, ".VNQ");
@@ -117,6 +122,8 @@ void TParseView::Open1Click() {
     DbaseInputActive = 0;
     return;
   }
+  InputClosed = 0;
+  InputRecordScrollBar.SetEnabled(true);
   services().events->ProcessPendingEvents();
   if (!from_command_line)
     services().settings->Write(SettingsFilePath, "Setup", "LastInput", FolderOf(InputFileName));
@@ -316,6 +323,7 @@ void TParseView::CloseFile1Click() {
   FileNameLabel.SetCaption("");
   PageLinePending = 0;
   CloseInput();
+  InputClosed = 1;  // no handler below may open it again
   FormLengthInputBox.SetText("66");
   PageLineCount = 66;
   for (int n = 1; n <= OutputFieldsInUse(); ++n) {
@@ -374,6 +382,7 @@ void TParseView::CloseFile1Click() {
   TagList.Clear();
   SelectedTag = -1;
   PageLineBuffer.clear();
+  ClearPage(*this);
   for (std::string& found : WebEmails) found.clear();
   for (std::string& found : WebUrls) found.clear();
   // The command-line name was used; the next Open asks for a file again.

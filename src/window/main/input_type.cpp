@@ -23,6 +23,9 @@ void TParseView::InputTypeClick() {
                             &OutputFieldNamesListBox}) {
     list->Clear();
   }
+  // The count says what the lists show until a cut fills them again.
+  InputFieldTotal = 0;
+  InputCountLabel.SetCaption("0");
   ShowAll({&HTMLTableCheckBox, &DefineTagsGroupBox, &WebFindLabel}, TaggedData.Checked());
   ShowAll({&TagTextLabel, &TagTextIn, &VFC}, TagTextButton.Checked());
   BlankLinesPage.SetVisible(!TagTextButton.Checked());
@@ -40,7 +43,10 @@ void TParseView::InputTypeClick() {
 
   const bool page = PageInputButton.Checked();
   const bool fixed = FixedInputButton.Checked();
-  if (!page && !fixed) {
+  if (fixed || BinaryInput.Checked()) {
+    // The dividers kept from before cut the record again, so they are shown again.
+    ShowRowZeroMarks();
+  } else if (!page) {
     MarkerLine.assign(kMarkerLength, ':');
     InputRecordMarkerLabel.SetCaption(RecordView(MarkerLine, InputLineOffset, false));
   }
@@ -48,7 +54,7 @@ void TParseView::InputTypeClick() {
   ShowAll({&FormLengthInputBox, &FormLengthLabel2}, fixed_length);
   if (fixed_length && PageLengthGroupBox.Visible()) FormLengthInputBox.SetFocus();
 
-  InputTextStream.Open(InputFileName);
+  ReopenTextInput();
   RecordNumber = 0;
   PrevButton.SetEnabled(false);  // nothing lies before the first record
   PagesRead = 0;
@@ -60,7 +66,7 @@ void TParseView::InputTypeClick() {
     TakeFirstRecordAsFieldName.SetVisible(false);
     TakeFirstRecordAsFieldName.SetChecked(false);
   } else {
-    NextButton.SetEnabled(true);
+    NextButton.SetEnabled(InputClosed == 0);
     ShowAll({&FormLengthLabel2, &FormLengthInputBox}, false);
   }
   // Addresses are found by the search of a tagged page; input not searched has none.
@@ -113,6 +119,7 @@ void TParseView::InputTypeClick() {
 }
 
 bool TParseView::OpenBinaryInput() {
+  if (InputClosed != 0) return false;  // the type is chosen; there is nothing to read
   BinaryInputTab.SetEnabled(true);
   BinaryInputTab.SetTabVisible(true);
   TakeFirstRecordAsFieldName.SetVisible(false);
@@ -123,7 +130,7 @@ bool TParseView::OpenBinaryInput() {
   PagesRead = 0;
   if (!InputDataFile.Open(InputFileName)) {
     FixedInputButton.SetChecked(true);
-    InputTextStream.Open(InputFileName);
+    ReopenTextInput();
     NextButton.Click();
     return false;
   }

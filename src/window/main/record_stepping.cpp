@@ -31,7 +31,12 @@ TextRecordOptions TParseView::TextOptions() const {
           .web_form = WebFormInput.Checked() ? WebFormLines::kFirstBang : WebFormLines::kNone};
 }
 
+void TParseView::ReopenTextInput() {
+  if (InputClosed == 0) InputTextStream.Open(InputFileName);
+}
+
 void TParseView::NextButtonClick() {
+  if (InputClosed != 0) return;  // nothing of a closed file is read again
   for (int i = 0; i < kMaxFields; ++i) InputFieldValues[static_cast<std::size_t>(i)].clear();
   InputLine.clear();
   const int names_top = InputFieldNamesListBox.TopIndex();
@@ -69,7 +74,9 @@ void TParseView::ReadDbaseRecord() {
   DisplayInput.Click();
   DisplayOutput.Click();
   ++RecordNumber;
-  if (RecordNumber >= static_cast<std::int64_t>(DbaseRecordCount)) NextButton.SetEnabled(false);
+  // Each read decides anew: a restart from the first record (a run, a width scan) offers Next
+  // again.
+  NextButton.SetEnabled(RecordNumber < static_cast<std::int64_t>(DbaseRecordCount));
 }
 
 void TParseView::ReadBinaryRecord() {
@@ -184,6 +191,7 @@ void TParseView::TakeFirstRecordNames() {
 }
 
 void TParseView::PrevButtonClick() {
+  if (InputClosed != 0) return;
   if (DbaseInputActive != 0) {
     // Seeking to the record's own place also lands right after a short last record.
     RecordNumber = std::max(RecordNumber - 2, 0);
@@ -200,7 +208,7 @@ void TParseView::PrevButtonClick() {
   } else if (PageInputButton.Checked()) {
     PageStepBack();
   } else {
-    InputTextStream.Open(InputFileName);
+    ReopenTextInput();
     const TextRecordOptions options = TextOptions();
     for (int r = 1; r <= RecordNumber - 2; ++r) InputTextStream.ReadRecord(InputLine, options);
     RecordNumber -= 2;
@@ -213,7 +221,8 @@ void TParseView::PrevButtonClick() {
 }
 
 void TParseView::TakeFirstRecordAsFieldNameClick() {
-  InputTextStream.Open(InputFileName);
+  if (InputClosed != 0) return;
+  ReopenTextInput();
   FirstRecordNamesTaken = 0;
   RecordNumber = 0;
   NextButton.Click();

@@ -85,9 +85,19 @@ void TParseView::ResetInputSide() {
     TagOccurrences[t] = 1;
   }
   RecordNumber = 0;
+  // No input: no record, and nothing to step through or scroll until a file is open.
+  InputLine.clear();
+  BinaryRecordCopy.clear();
+  for (std::string& value : InputFieldValues) value.clear();
+  for (std::string& name : InputFieldNames) name.clear();
+  NextButton.SetEnabled(false);
+  PrevButton.SetEnabled(false);
+  InputRecordScrollBar.SetEnabled(false);
 
   InputFieldNamesListBox.Clear();
   InputFieldsListBox.Clear();
+  InputFieldTotal = 0;
+  InputCountLabel.SetCaption("");
   InstructionHints.SetVisible(false);
   OutputFieldNamesListBox.SetEnabled(false);
   OutputFieldNamesListBox.SetItemIndex(-1);

@@ -15,8 +15,6 @@ namespace {
 
 // Longer paths would come back cut from the settings file.
 constexpr std::size_t kSettingsPathLimit = 254;
-constexpr std::size_t kMarkerLength = 32767;
-constexpr std::size_t kMarkerView = 1000;
 
 }  // namespace
 
@@ -136,16 +134,8 @@ void TParseView::RestoreCurrentInput() {
   }
   if (BinaryInput.Checked()) RestoreBinaryInput();
   if (FixedInputButton.Checked() || BinaryInput.Checked()) {
-    MarkerLine.assign(kMarkerLength, ':');
-    const int n = std::min(InputFieldCounts[0], 99);
-    for (int k = 1; k < n; ++k) {
-      const int column = DividerMatrix[0][static_cast<std::size_t>(k)];
-      if (column >= 1) MarkerLine[static_cast<std::size_t>(column - 1)] = '^';
-    }
-    const auto offset =
-        std::min(static_cast<std::size_t>(std::max(InputLineOffset, 0)), MarkerLine.size());
-    MarkerLineView = MarkerLine.substr(offset, kMarkerView);
-    InputRecordMarkerLabel.SetCaption(MarkerLineView);
+    // Marks at every divider the cut uses, whatever count the file carried.
+    ShowRowZeroMarks();
     CutUpInputLine.Click();
   }
   if (XmlInput == 1) ReadPage.Click();

@@ -1,0 +1,233 @@
+// What the window shows of the input is what it reads: nothing of a closed file, the marks of
+// the dividers that cut the record, a dBase table stepped again after a run, and a field count
+// that says what the lists hold.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "window/conversion_fixture.h"
+#include "window/dbase_sample.h"
+#include "window/view_fixture.h"
+
+namespace vt {
+namespace {
+
+using testing::Click;
+using Type = tk::RadioButton TParseView::*;
+
+class InputStateTest : public testing::ViewTest {
+ protected:
+  void Save(TParseView& v, const std::string& name) {
+    fakes.dialogs.answers.push_back(Path(name));
+    Click(v.SaveConfiguration);
+  }
+  void Load(TParseView& v, const std::string& name) {
+    fakes.dialogs.answers.push_back(Path(name));
+    Click(v.LoadConfiguration1);
+  }
+  void Reopen(TParseView& v, const std::string& name) {
+    fakes.dialogs.answers.push_back(Path(name));
+    Click(v.Open1);
+  }
+};
+
+// A click on the marker line under the 1-based column.
+void ClickColumn(TParseView& v, int column) {
+  v.InputRecordMarkerLabel.UserMouseMove((column - 1) * v.YardStick.Geometry().width + 1, 3);
+  Click(v.InputRecordMarkerLabel);
+}
+
+// The '^' columns the marker line shows are the ends of the fields listed ("Col4_6" ends at 6).
+void ExpectMarksAtFieldEnds(const TParseView& v, const std::vector<int>& expected) {
+  std::vector<int> marks;
+  const std::string& shown = v.InputRecordMarkerLabel.Caption();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == '^') marks.push_back(static_cast<int>(i) + 1);
+  }
+  std::vector<int> ends;
+  for (const std::string& name : v.InputFieldNamesListBox.Items()) {
+    int start = 0;
+    int end = 0;
+    if (std::sscanf(name.c_str(), "Col%d_%d", &start, &end) == 2) ends.push_back(end);
+  }
+  EXPECT_EQ(marks, expected);
+  EXPECT_EQ(ends, expected);
+}
+
+void ExpectCountAgrees(const TParseView& v) {
+  const int names = v.InputFieldNamesListBox.Count();
+  EXPECT_EQ(v.InputFieldsListBox.Count(), names);
+  EXPECT_EQ(std::atoi(v.InputCountLabel.Caption().c_str()), names);
+  EXPECT_EQ(v.InputFieldTotal, names) << "the hover panel and the copy of all fields use it";
+}
+
+// Close, then every way on: Next, Previous, the record scroll bar (arrows, Page Down, drag),
+// and a load of the set-up, whose type handlers restart the input. None of them reads the
+// closed file; the next open offers them again.
+TEST_F(InputStateTest, NothingOfAClosedFileIsSteppedOrShown) {
+  std::string binary;
+  for (int i = 0; i < 160; ++i) binary += static_cast<char>('A' + i % 26);
+  const struct {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    Type type;  // chosen after the open; nullptr: the type guessed
+  } rows[] = {
+      {"comma", "in.csv", "a,\"b\"\nc,d\ne,f\n", nullptr},
+      {"tab", "in.tsv", "a\tb\nc\td\ne\tf\n", nullptr},
+      {"other delimiter", "in.txt", "a b\nc d\ne f\n", &TParseView::SpecialInputButton},
+      {"fixed", "in.txt", "abc\ndef\nghi\n", nullptr},
+      {"web form", "in.txt", "a=1\nb=2\nc=3\n", &TParseView::WebFormInput},
+      {"page", "in.txt", "one\n\ftwo\n\fthree\n", nullptr},
+      {"binary", "in.bin", binary, &TParseView::BinaryInput},
+      {"dBase", "in.dbf", testing::SmallDbase(), nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TParseView& v = OpenInput(row.file, row.bytes);
+    if (row.type != nullptr) Click(v.*row.type);
+    Click(v.NextButton);
+    Click(v.NextButton);
+    ASSERT_GE(v.RecordNumber, 2);
+    Save(v, std::string(row.name) + ".vnq");
+
+    Click(v.CloseFile1);
+    EXPECT_FALSE(v.NextButton.Reachable() || v.PrevButton.Reachable() ||
+                 v.InputRecordScrollBar.Reachable());
+    v.NextButton.UserClick();
+    v.PrevButton.UserClick();
+    v.InputRecordScrollBar.UserSetPosition(100);
+    Load(v, std::string(row.name) + ".vnq");
+    EXPECT_FALSE(v.NextButton.Enabled());
+    EXPECT_FALSE(v.InputTextStream.IsOpen() || v.InputDataFile.IsOpen());
+    EXPECT_EQ(v.RecordNumber, 0);
+    EXPECT_EQ(v.InputRecordLabel.Caption(), "");
+    // The values the output is built of, listed or not.
+    EXPECT_EQ(std::count(v.InputFieldValues.begin(), v.InputFieldValues.end(), ""),
+              static_cast<std::ptrdiff_t>(v.InputFieldValues.size()));
+
+    Reopen(v, row.file);
+    EXPECT_EQ(v.RecordNumber, 1);
+    EXPECT_TRUE(v.NextButton.Enabled());
+    EXPECT_TRUE(v.InputRecordScrollBar.Enabled());
+  }
+}
+
+// Dividers at 3 and 6, then each other type and back, a save and a load (also of a count below
+// the dividers), a click, straight to binary, Close and a new open: the marks and the cut agree
+// at every step. The binary type locks the others, so its row has no round trip.
+TEST_F(InputStateTest, MarkerLineShowsTheDividersThatCutTheRecord) {
+  std::string lines;
+  for (int i = 0; i < 20; ++i) lines += "abcdefghijklmnopqrst\n";
+  for (const bool binary : {false, true}) {
+    SCOPED_TRACE(binary ? "binary" : "fixed");
+    const std::string saved = binary ? "binary.vnq" : "fixed.vnq";
+    TParseView& v = OpenInput("rec.txt", lines);
+    if (binary) {
+      Click(v.BinaryInput);
+      Click(v.NextButton);
+    }
+    ClickColumn(v, 3);
+    ClickColumn(v, 6);
+    ExpectMarksAtFieldEnds(v, {3, 6});
+    if (!binary) {
+      for (const Type type :
+           {&TParseView::TabInputButton, &TParseView::SpecialInputButton, &TParseView::WebFormInput,
+            &TParseView::PageInputButton, &TParseView::DelimitedInputButton}) {
+        Click(v.*type);
+        Click(v.FixedInputButton);
+        Click(v.NextButton);
+        ExpectMarksAtFieldEnds(v, {3, 6});
+      }
+      // Saved with the comma cut's count of one field.
+      Click(v.DelimitedInputButton);
+      Click(v.FixedInputButton);
+    }
+    Save(v, saved);
+    Load(v, saved);
+    ExpectMarksAtFieldEnds(v, {3, 6});
+
+    std::string file = testing::ReadBytes(Path(saved));
+    testing::SetPrefElement(file, 22, 0, std::string("\3", 1));
+    const int columns[] = {2, 4, 6, 8};
+    for (std::size_t k = 1; k <= 4; ++k)
+      testing::SetPrefElement(file, 6, k, std::string(1, static_cast<char>(columns[k - 1])));
+    WriteFile(Path("below.vnq"), file);
+    Load(v, "below.vnq");
+    EXPECT_EQ(v.InputFieldNamesListBox.Count(), 5) << "cut at every divider";
+    ExpectMarksAtFieldEnds(v, {2, 4, 6, 8});
+    ClickColumn(v, 9);
+    ExpectMarksAtFieldEnds(v, {2, 4, 6, 8, 9});
+    if (!binary) {
+      Click(v.BinaryInput);
+      Click(v.NextButton);
+      ExpectMarksAtFieldEnds(v, {2, 4, 6, 8, 9});
+      ClickColumn(v, 12);
+      ExpectMarksAtFieldEnds(v, {2, 4, 6, 8, 9, 12});
+    }
+
+    Click(v.CloseFile1);
+    ExpectMarksAtFieldEnds(v, {});
+    Reopen(v, "rec.txt");
+    ExpectMarksAtFieldEnds(v, {});
+    EXPECT_EQ(v.InputFieldNamesListBox.Items(), std::vector<std::string>{"Col1_End"});
+  }
+}
+
+// A run or a width scan started on the last record of a table shows record 1 again, and Next
+// steps on from there.
+TEST_F(InputStateTest, DbaseTableStepsOnAfterARunFromItsLastRecord) {
+  for (const bool scan : {false, true}) {
+    SCOPED_TRACE(scan ? "width scan" : "run");
+    TParseView& v = OpenInput("t.dbf", testing::SmallDbase());
+    Click(v.NextButton);
+    Click(v.NextButton);
+    ASSERT_EQ(v.RecordNumber, 3);
+    EXPECT_FALSE(v.NextButton.Enabled()) << "the header counts three records";
+    testing::SetUpFields(v, {{"Name", 1, 6, 0, ""}});
+    if (scan) {
+      Click(v.AutoWidth);
+    } else {
+      EXPECT_EQ(testing::RunInto(v, fakes.dialogs, Path("out.csv")),
+                "\"Ann   \"\r\n\"Cy    \"\r\n");
+    }
+    EXPECT_EQ(v.RecordNumber, 1);
+    Click(v.NextButton);
+    EXPECT_EQ(v.RecordNumber, 2);
+    EXPECT_EQ(v.InputFieldsListBox.Items()[0], "Bob   ");
+  }
+}
+
+// Every pair of input types the radio buttons allow (the binary type locks the others), over a
+// comma-delimited file of seven fields: the names, the values and the count agree after each
+// choice and each Next.
+TEST_F(InputStateTest, CountSaysWhatTheListsShowAcrossTypeChanges) {
+  const Type types[] = {&TParseView::DelimitedInputButton, &TParseView::TabInputButton,
+                        &TParseView::SpecialInputButton,   &TParseView::FixedInputButton,
+                        &TParseView::WebFormInput,         &TParseView::PageInputButton,
+                        &TParseView::BinaryInput};
+  const std::string seven = "a,\"b\",c,d,e,f,g\nh,\"i\",j,k,l,m,n\no,\"p\",q,r,s,t,u\n";
+  for (const Type from : types) {
+    if (from == &TParseView::BinaryInput) continue;
+    for (const Type to : types) {
+      if (to == from) continue;
+      TParseView& v = OpenInput("seven.csv", seven);
+      SCOPED_TRACE((v.*from).Caption() + " -> " + (v.*to).Caption());
+      ASSERT_EQ(v.InputFieldNamesListBox.Count(), 7);
+      ExpectCountAgrees(v);
+      if (!(v.*from).Checked()) Click(v.*from);
+      ExpectCountAgrees(v);
+      Click(v.NextButton);
+      ExpectCountAgrees(v);
+      Click(v.*to);
+      ExpectCountAgrees(v);
+      Click(v.NextButton);
+      ExpectCountAgrees(v);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vt
