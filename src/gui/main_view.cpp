@@ -170,8 +170,9 @@ tk::Control* MainView::ControlAt(QWidget* widget) const {
 
 void MainView::OnFocusChanged(QWidget* /*old_widget*/, QWidget* now) {
   // Focus that leaves for a message box, a menu or another window is not an exit; when it comes
-  // back to the same control, SetFocus runs nothing.
-  if (syncing_ || now == nullptr || now->window() != this) return;
+  // back to the same control, SetFocus runs nothing. While the window is locked no exit runs:
+  // it would store a box's text into the set-up of a run.
+  if (syncing_ || window_.Locked() || now == nullptr || now->window() != this) return;
   tk::Control* control = ControlAt(now);
   if (control == nullptr) return;
   Act([&] { window_.SetFocus(control); });

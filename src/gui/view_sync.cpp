@@ -61,6 +61,39 @@ QImage ImageOf(const tk::Picture& picture) {
   return image;
 }
 
+// Greyed while the window's lock keeps the user out. Lists stay as they are, so that they still
+// scroll (the model refuses their picks), and so do labels, panels and the other containers.
+bool GreyedWhileLocked(const tk::Control& control) {
+  if (!control.LockedOut()) return false;
+  switch (control.Kind()) {
+    case tk::ControlKind::kButton:
+    case tk::ControlKind::kCheckBox:
+    case tk::ControlKind::kRadioButton:
+    case tk::ControlKind::kRadioGroup:
+    case tk::ControlKind::kEdit:
+    case tk::ControlKind::kMaskEdit:
+    case tk::ControlKind::kMemo:
+    case tk::ControlKind::kRichEdit:
+    case tk::ControlKind::kStringGrid:
+    case tk::ControlKind::kScrollBar:
+      return true;
+    case tk::ControlKind::kMenuItem:
+    case tk::ControlKind::kListBox:
+    case tk::ControlKind::kLabel:
+    case tk::ControlKind::kImage:
+    case tk::ControlKind::kPanel:
+    case tk::ControlKind::kGroupBox:
+    case tk::ControlKind::kTabSheet:
+    case tk::ControlKind::kPageControl:
+    case tk::ControlKind::kStatusBar:
+    case tk::ControlKind::kTimer:
+    case tk::ControlKind::kOpenDialog:
+    case tk::ControlKind::kSaveDialog:
+      return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 void MainView::Sync() {
@@ -197,9 +230,8 @@ void MainView::SyncCommon(Entry& entry) {
   const tk::Control& control = *entry.control;
   QWidget& widget = *entry.widget;
   if (widget.isHidden() == control.Visible()) widget.setVisible(control.Visible());
-  if (widget.testAttribute(Qt::WA_Disabled) == control.Enabled()) {
-    widget.setEnabled(control.Enabled());
-  }
+  const bool enabled = control.Enabled() && !GreyedWhileLocked(control);
+  if (widget.testAttribute(Qt::WA_Disabled) == enabled) widget.setEnabled(enabled);
   if (entry.shown_hint != control.Hint()) {
     entry.shown_hint = control.Hint();
     widget.setToolTip(ShortHint(entry.shown_hint));
@@ -260,7 +292,9 @@ void MainView::SyncMenuItem(Entry& entry) {
       action.setText(text);
     }
   }
-  if (action.isEnabled() != item.Enabled()) action.setEnabled(item.Enabled());
+  // A menu stays open to the user while the window is locked: Exit is in one.
+  const bool enabled = item.Enabled() && (entry.menu || !item.LockedOut());
+  if (action.isEnabled() != enabled) action.setEnabled(enabled);
   if (action.isVisible() != item.Visible()) action.setVisible(item.Visible());
   if (entry.menu) return;
   // Qt draws a check mark only on checkable actions; a click flips it, and the model sets it back.

@@ -7,7 +7,8 @@ namespace tk {
 
 void Button::UserClick() {
   if (!Reachable()) return;
-  SetFocus();
+  // While the window is locked the focus stays: an exit handler would change the set-up.
+  if (!Owner().Locked()) SetFocus();
   Click();
 }
 

@@ -20,14 +20,17 @@ class Button : public Control {
 };
 
 // A menu item; items with children are menus. Click() runs the handler only while the item is
-// enabled. Checking or enabling from code runs nothing.
+// enabled; a user's click also needs the window's lock to let it through. Checking or enabling
+// from code runs nothing.
 class MenuItem : public Control {
  public:
   MenuItem(Window& window, std::string name, MenuItem* parent = nullptr)
       : Control(window, ControlKind::kMenuItem, std::move(name), parent) {}
   Handler on_click;
   void Click();
-  void UserClick() { Click(); }
+  void UserClick() {
+    if (!LockedOut()) Click();
+  }
   bool Checked() const { return checked_; }
   void SetChecked(bool checked) { checked_ = checked; }
   // A separator line in its menu (no caption, never clicked).

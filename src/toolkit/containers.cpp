@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "toolkit/window.h"
+
 namespace tk {
 
 TabSheet::TabSheet(Window& window, std::string name, PageControl& pages)
@@ -28,7 +30,7 @@ void PageControl::UserSelectPage(TabSheet* sheet) {
   if (!Reachable() || sheet == nullptr || sheet == active_) return;
   if (&sheet->Pages() != this || !sheet->Enabled() || !sheet->TabVisible()) return;
   active_ = sheet;
-  Fire(on_change);
+  if (!Owner().Locked()) Fire(on_change);
 }
 
 void StatusBar::SetPanelText(int panel, std::string text) {

@@ -95,7 +95,8 @@ class PageControl : public Control {
   const std::vector<TabSheet*>& Sheets() const { return sheets_; }
   TabSheet* ActivePage() const { return active_; }
   void SetActivePage(TabSheet* sheet);
-  // A user picked a sheet's tab: it must be enabled with its tab shown.
+  // A user picked a sheet's tab: it must be enabled with its tab shown. While the window is
+  // locked the sheet only comes to the front: the change handler does not run.
   void UserSelectPage(TabSheet* sheet);
 
  private:

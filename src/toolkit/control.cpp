@@ -64,7 +64,12 @@ Control::~Control() {
   window_.Unregister(this);
 }
 
+bool Control::LockedOut() const {
+  return window_.Locked() && !usable_while_locked_;
+}
+
 bool Control::Reachable() const {
+  if (LockedOut()) return false;
   for (const Control* c = this; c != nullptr; c = c->parent_) {
     if (!c->enabled_ || !c->visible_ || c->CoversChildren()) return false;
   }
@@ -94,7 +99,7 @@ bool Control::Focused() const {
 }
 
 void Control::UserMouseMove(int x, int y) {
-  if (on_mouse_move) on_mouse_move(x, y);
+  if (on_mouse_move && !LockedOut()) on_mouse_move(x, y);
 }
 
 }  // namespace tk

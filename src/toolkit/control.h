@@ -123,8 +123,13 @@ class Control {
   void Show() { visible_ = true; }
   void Hide() { visible_ = false; }
   // Enabled and visible, and so are all its parents, and a tab sheet among them is the one in
-  // front: what a user can reach.
+  // front, and the window's lock does not keep the user out: what a user can reach.
   bool Reachable() const;
+  // A control a user may still use while the window is locked (Cancel, say).
+  bool UsableWhileLocked() const { return usable_while_locked_; }
+  void SetUsableWhileLocked(bool usable) { usable_while_locked_ = usable; }
+  // The window is locked and this control is not usable meanwhile.
+  bool LockedOut() const;
   // Shown on the screen: visible, and so are its parents, sheets in front.
   bool Showing() const;
   // The help topic of the control: its own context number, else its nearest parent's; 0: none.
@@ -158,6 +163,7 @@ class Control {
   bool new_row_ = false;
   bool enabled_ = true;
   bool visible_ = true;
+  bool usable_while_locked_ = false;
 };
 
 // Runs a handler when there is one.

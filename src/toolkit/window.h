@@ -61,6 +61,13 @@ class Window {
     return dynamic_cast<T*>(Find(name));
   }
 
+  // While the window is locked (an operation owns the set-up from start to end), a user reaches
+  // only the controls marked usable while locked: the User* entry points of every other control
+  // refuse, a user's sheet change only shows the sheet, and a user's click moves no focus (no exit
+  // handler runs). Code reaches every control as before.
+  bool Locked() const { return locked_; }
+  void SetLocked(bool locked) { locked_ = locked; }
+
   // The one focus owner: moving the focus runs the previous owner's exit handler (once per
   // move; focusing the owner again runs nothing).
   Control* FocusOwner() const { return focus_; }
@@ -79,6 +86,7 @@ class Window {
   int help_context_ = 0;
   std::vector<Control*> controls_;
   Control* focus_ = nullptr;
+  bool locked_ = false;
 };
 
 }  // namespace tk

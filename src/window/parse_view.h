@@ -274,7 +274,6 @@ class TParseView : public tk::Window,
   std::string OutputFileName;
   std::int32_t StopConversion = 0;
   std::int32_t ConversionCancelled = 0;
-  bool ConversionRunning = false;
   // A press on item `item` (-1: no item) of the output names list; the right button copies the
   // format, the left one starts dragging.
   void OutputFieldNamesListBoxMouseDown(bool right_button, int item);

@@ -82,16 +82,10 @@ class Engine {
       if (++read % kProgressEvery == 0) {
         in_.SettleInputValues();
         SettleOutputValues(out_);
-        const std::int64_t now = request_.now;
         observer_.Progress(read, request_);
-        request_.writer = writer_.get();
         reader_->TablesChanged();
         count_rest_ = in_.CutCountRest();
-        request_.now = now;
-        request_.defer_plain_values = true;
         request_.field_table_unchanged = false;
-        request_.word_lists_unchanged = false;
-        if (ahead_ != nullptr && !ahead_->Current(request_, lists_)) ahead_.reset();
         if (ahead_ != nullptr && read % kWorthCheckEvery == 0) CheckParseAhead();
       }
       if (plan_.limit_1000 && in_.RecordNumber > kTestLimit && !reader_->MoreOnPage(in_)) break;

@@ -39,10 +39,10 @@ struct RunPlan {
 class RunObserver {
  public:
   virtual ~RunObserver() = default;
-  // Every 100 records read. The values already built are settled; the observer may show them,
-  // process pending events (a Cancel) and hand a fresh build request, since controls may have
-  // changed meanwhile (the request keeps its clock reading).
-  virtual void Progress(std::int64_t /*records_read*/, BuildRequest& /*request*/) {}
+  // Every 100 records read. The values already built are settled; the observer may show them
+  // and process pending events (a Cancel). The set-up stays as it was at the start: the request,
+  // the field table, the word lists and the parser options hold for the whole run.
+  virtual void Progress(std::int64_t /*records_read*/, const BuildRequest& /*request*/) {}
   // True once the run is to stop after the record in hand.
   virtual bool Stopped() { return false; }
   // The clock's reading for the record about to be built ("Calendar Time NOW").

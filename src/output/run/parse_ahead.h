@@ -57,13 +57,12 @@ class ParseAhead {
   // would have made them (its own time, less its waits, plus the workers' parse time). A run
   // whose records are mostly reading gains nothing from workers that read everything again.
   [[nodiscard]] bool Worthwhile(std::int64_t elapsed_ns, std::int64_t records);
-  // Whether the request's options and the lists are still those the workers parse with.
-  [[nodiscard]] bool Current(const BuildRequest& request, const WordLists& lists) const;
 
  private:
   struct Slot;
   struct Worker;
-  // What the workers parse with: the run's lists and options as they were at the start.
+  // What the workers parse with: a copy of the run's lists and options, which hold for the
+  // whole run.
   struct Snapshot;
 
   explicit ParseAhead(const Setup& setup);

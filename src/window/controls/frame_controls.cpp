@@ -54,6 +54,11 @@ FrameControls::FrameControls(tk::Window& window) : w_(window) {
   CancelOutput.SetCaption("Cancel");
   CancelOutput.SetHint("Stop the conversion run");
   CancelOutput.SetEnabled(false);
+  // A run locks the window: these stay at hand (the sheet tabs then only show a sheet).
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&CancelOutput, &ExitButton, &Exit1,
+                                                            &Minimise, &PageControl}) {
+    c->SetUsableWhileLocked(true);
+  }
   InstructionHints.SetLines({"Instruction Hints"});
   InstructionHints.SetColor(0xFFFF80);
   LowHint.SetColor(0xFFFF80);

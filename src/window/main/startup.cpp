@@ -180,7 +180,13 @@ void TParseView::FormShow() {
   if (!CmdInputFileName.empty()) Open1.Click();
 }
 
+// Closing the window during a run cancels it: the run still reads the input, and closes its
+// file with the epilogue before the program ends.
 void TParseView::FormClose() {
+  if (Locked()) {
+    CancelOutputClick();
+    return;
+  }
   CloseInput();
 }
 
@@ -190,7 +196,7 @@ void TParseView::FormDestroy() {
 }
 
 void TParseView::Exit1Click() {
-  if (ConversionRunning) CancelOutputClick();  // the run closes its file before the end
+  if (Locked()) CancelOutputClick();  // the run closes its file before the end
   services().app->Terminate(0);
 }
 

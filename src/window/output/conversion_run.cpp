@@ -170,7 +170,7 @@ class WindowRunObserver : public RunObserver {
  public:
   explicit WindowRunObserver(TParseView& v) : v_(v), clock_(*v.services().clock) {}
 
-  void Progress(std::int64_t /*records_read*/, BuildRequest& request) override {
+  void Progress(std::int64_t /*records_read*/, const BuildRequest& request) override {
     v_.RecordNumberLabel.SetCaption(std::to_string(v_.RecordNumber));
     const std::tm now = clock_.Local(clock_.Now());
     v_.StatusBar1.SetPanelText(0, AscTimeText(now));
@@ -180,8 +180,6 @@ class WindowRunObserver : public RunObserver {
     ShowConversions(request);
     ReadTodayWhenItChanged(now);
     v_.services().events->ProcessPendingEvents();
-    // Controls may have changed while events ran; the request points at their texts.
-    request = v_.GatherBuildRequest();
   }
   bool Stopped() override { return v_.StopConversion != 0; }
   std::int64_t Now() override { return static_cast<std::int64_t>(clock_.Now()); }
@@ -257,32 +255,18 @@ void CopyTransferFileToClipboard(TParseView& v) {
   v.services().clipboard->SetText(text);
 }
 
-// Open, Close and Load wait while a run is going.
-class BusyMenus {
+// From its first step to its last a run owns the set-up, so that the whole file is written as
+// it stood when the run began: the window refuses the user everything but Cancel and Exit (the
+// sheet tabs then only show a sheet), also inside the run's own event processing.
+class RunLock {
  public:
-  explicit BusyMenus(TParseView& v) : items_{&v.Open1, &v.CloseFile1, &v.LoadConfiguration1} {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-      enabled_[i] = items_[i]->Enabled();
-      items_[i]->SetEnabled(false);
-    }
-  }
-  ~BusyMenus() {
-    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->SetEnabled(enabled_[i]);
-  }
-  BusyMenus(const BusyMenus&) = delete;
-  BusyMenus& operator=(const BusyMenus&) = delete;
+  explicit RunLock(tk::Window& window) : window_(window) { window_.SetLocked(true); }
+  ~RunLock() { window_.SetLocked(false); }
+  RunLock(const RunLock&) = delete;
+  RunLock& operator=(const RunLock&) = delete;
 
  private:
-  std::array<tk::MenuItem*, 3> items_;
-  std::array<bool, 3> enabled_{};
-};
-
-struct RunningFlag {
-  explicit RunningFlag(TParseView& v) : v_(v) { v_.ConversionRunning = true; }
-  ~RunningFlag() { v_.ConversionRunning = false; }
-  RunningFlag(const RunningFlag&) = delete;
-  RunningFlag& operator=(const RunningFlag&) = delete;
-  TParseView& v_;
+  tk::Window& window_;
 };
 
 // The output file as the run opens it: in place for an append, else a new file beside it.
@@ -299,6 +283,7 @@ bool OpenOutput(TParseView& v, const std::string& path, OutputFormat format, boo
                 OpenedOutput& o) {
   const bool append = v.AppendFile.Checked();
   v.services().events->ProcessPendingEvents();
+  if (v.ConversionCancelled != 0) return false;  // Exit was chosen meanwhile
   o.existing = ProbeExistingOutput(path, format, append);
   const ExistingOutput& existing = o.existing;
   if (append && format == OutputFormat::kXml && existing.exists && !existing.xml_valid) {
@@ -390,10 +375,11 @@ bool SameFile(const std::string& output, const std::string& input) {
 }
 
 void RunConversion(TParseView& v) {
-  if (v.ConversionRunning) return;
-  RunningFlag running(v);
+  if (v.Locked()) return;
+  const RunLock lock(v);
   v.ConversionCancelled = 0;
   v.services().events->ProcessPendingEvents();
+  if (v.ConversionCancelled != 0) return;  // Exit was chosen meanwhile
   if (v.TagTextButton.Checked() || v.BlankLinesPage.Checked()) v.PageLinePending = 1;
   v.InstructionHints.SetVisible(false);
   v.LowHint.SetVisible(false);
@@ -412,7 +398,6 @@ void RunConversion(TParseView& v) {
   OpenedOutput opened;
   if (!OpenOutput(v, path, format, named_for_us, opened)) return;
 
-  BusyMenus busy(v);
   v.RecordNumber = 1;
   v.InputFieldsListBox.Clear();
   v.OutputFieldsListBox.Clear();

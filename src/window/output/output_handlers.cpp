@@ -91,9 +91,8 @@ void TParseView::BindOutputHandlers() {
   FilterSourceName.on_click = [this] { FilterSourceNameClick(); };
 }
 
-// While a run is going a second one does nothing; the run itself is in conversion_run.cpp.
+// The run itself is in conversion_run.cpp.
 void TParseView::SaveConvertedFileClick() {
-  if (ConversionRunning) return;
   RunConversion(*this);
 }
 

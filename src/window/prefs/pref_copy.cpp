@@ -70,7 +70,6 @@ void ApplyCopiedBit(TParseView& v, const CopiedBit& b, std::uint32_t word) {
 }  // namespace
 
 void TParseView::CopyOutputFormatClick() {
-  if (ConversionRunning) return;
   PrefCaptions captions;
   if (!BeginPreferenceRead("Please choose a saved Vontrask configuration file to copy", false, true,
                            captions)) {

@@ -29,7 +29,6 @@ void TParseView::PrefHistClick() {
 }
 
 void TParseView::Hist1Click(tk::MenuItem& sender) {
-  if (ConversionRunning) return;
   // The pick loads that file once; the slot then gets back what the command line put there,
   // so later opens do not keep reloading a file the user picked only once.
   const std::string saved = CmdPrefFileName;

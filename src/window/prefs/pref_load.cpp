@@ -69,7 +69,6 @@ void TParseView::RememberPreferenceFolder() {
 }
 
 void TParseView::LoadConfiguration1Click() {
-  if (ConversionRunning) return;
   PrefCaptions captions;
   // The dialog starts in the last folder used only while no preference file is current.
   if (!BeginPreferenceRead("Please choose a saved Vontrask configuration file",

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/conversion_fixture.h"
@@ -137,21 +139,106 @@ TEST_F(ConversionRunTest, CancelStopsWithinOneHundredRecordsAndKeepsACompleteFil
   EXPECT_NE(Log(view).find(" 200 records from"), std::string::npos);
 }
 
-// A run trusts its field plans between progress points; a change a user makes while events run
-// there (here Upper Case, which leaves the plain path) shows from the next record on.
-TEST_F(ConversionRunTest, FieldChangesAtAProgressPointReachTheNextRecords) {
-  TParseView& view =
-      Open(Lines(250), &TParseView::FixedFormatOutputButton, {{"One", 1, 5, 0x2, ""}});
-  fakes.events.on_pump = [&view] {
-    if (view.BatchRun != 1 || view.RecordNumber <= 150 || view.UpperCaseConversion.Checked())
-      return;
-    GoToSheet(view, view.OutputConfiguration);  // the run put the Input sheet in front
-    Click(view.UpperCaseConversion);
+// What the window shows that a user could change, and the field table behind it; not the sheet
+// in front, which a user may bring forward during a run.
+std::string Shown(const TParseView& v) {
+  std::string s;
+  for (const tk::Control* c : v.Controls()) {
+    s += c->Name() + (c->Enabled() ? "+" : "-") + (c->Visible() ? "v" : "h") + c->Caption();
+    if (const auto* box = dynamic_cast<const tk::CheckBox*>(c)) s += box->Checked() ? "x" : "o";
+    if (const auto* radio = dynamic_cast<const tk::RadioButton*>(c))
+      s += radio->Checked() ? "x" : "o";
+    if (const auto* edit = dynamic_cast<const tk::Edit*>(c)) s += "[" + edit->Text() + "]";
+    if (const auto* bar = dynamic_cast<const tk::ScrollBar*>(c))
+      s += std::to_string(bar->Position());
+    if (const auto* list = dynamic_cast<const tk::ListBox*>(c)) {
+      s += std::to_string(list->ItemIndex());
+      for (const std::string& item : list->Items()) s += "|" + item;
+    }
+    s += "\n";
+  }
+  for (int n = 0; n <= v.OutputFieldCount; ++n) {
+    const auto slot = static_cast<std::size_t>(n);
+    s += std::to_string(v.OutputFieldFlags[slot]) + "," +
+         std::to_string(v.OutputFieldWidths[slot]) + "," +
+         std::to_string(v.OutputFieldSource[slot]) + ";";
+  }
+  return s + v.InputFileName;
+}
+
+// Issue 36: from its start to its end a run refuses every control but Cancel and Exit (the sheet
+// tabs only show a sheet). Whatever a user tries at each progress point, the file is that of an
+// untouched run, the statistics count every record, and each control shows what it would have.
+TEST_F(ConversionRunTest, Issue36ARunRefusesEveryOtherControlAtItsProgressPoints) {
+  auto open = [this] {
+    TParseView& view = Open(Lines(250), &TParseView::SpecialDelimitedOutputButton,
+                            {{"One", 1, 0, 0x2, ""}, {"Two", 2, 0, 0x2, ""}});
+    fakes.dialogs.requests.clear();
+    fakes.messages.shown.clear();
+    return &view;
   };
-  const std::string out = RunInto(view, Path("out.txt"));
-  EXPECT_NE(out.find("r200 \r\n"), std::string::npos);
-  EXPECT_NE(out.find("R201 \r\n"), std::string::npos) << "the change missed the records after it";
-  EXPECT_NE(out.find("R250 \r\n"), std::string::npos);
+  TParseView* view = open();
+  const std::string untouched = RunInto(*view, Path("untouched.txt"));
+  ASSERT_EQ(CountOf(untouched, "r250~x\r\n"), 1);
+  const std::string shown = Shown(*view);
+  const std::string first_100 = untouched.substr(0, untouched.find("r101~"));
+
+  // The control a user tries: within reach but for the run.
+  auto tried = [](auto& c) -> auto& {
+    EXPECT_TRUE(c.Enabled() && c.Showing() && !c.Reachable()) << c.Name();
+    return c;
+  };
+  auto on_output = [&tried](TParseView & v, auto& c) -> auto& {
+    GoToSheet(v, v.OutputConfiguration);
+    return tried(c);
+  };
+  using Act = std::function<void(TParseView&)>;
+  const std::vector<std::pair<const char*, Act>> acts = {
+      {"Next", [&](TParseView& v) { tried(v.NextButton).UserClick(); }},
+      {"Previous", [&](TParseView& v) { tried(v.PrevButton).UserClick(); }},
+      {"record scroll bar",
+       [&](TParseView& v) { tried(v.InputRecordScrollBar).UserSetPosition(50); }},
+      {"Close Input File", [&](TParseView& v) { tried(v.CloseFile1).UserClick(); }},
+      {"Open",
+       [&](TParseView& v) {
+         v.Open1.UserClick();
+         v.TextFileOpen.UserClick();
+       }},
+      {"Load Saved Preferences", [&](TParseView& v) { tried(v.LoadConfiguration1).UserClick(); }},
+      {"Tab input", [&](TParseView& v) { tried(v.TabInputButton).UserClick(); }},
+      {"Add Field", [&](TParseView& v) { on_output(v, v.AddFieldButton).UserClick(); }},
+      {"Upper Case", [&](TParseView& v) { on_output(v, v.UpperCaseConversion).UserClick(); }},
+      {"special delimiter",
+       [&](TParseView& v) { on_output(v, v.OutputSpecialDelimiterEditBox).UserSetText("|"); }},
+      {"1,000 record test", [&](TParseView& v) { on_output(v, v.Limit1000).UserClick(); }},
+  };
+  std::vector<std::pair<const char*, Act>> rows = acts;
+  rows.emplace_back("every one, then Cancel", [&](TParseView& v) {
+    for (const auto& act : acts) act.second(v);
+    v.CancelOutput.UserClick();
+  });
+  for (const auto& [name, act] : rows) {
+    SCOPED_TRACE(name);
+    view = open();
+    int points = 0;
+    fakes.events.on_pump = [&, act = act] {
+      if (view->BatchRun != 1) return;
+      act(*view);
+      GoToSheet(*view, view->InputConfiguration);
+      // A run that read its input from the start again would not end by itself.
+      if (++points > 2) view->CancelOutput.UserClick();
+    };
+    const bool cancels = name == rows.back().first;
+    const std::string out = RunInto(*view, Path(std::string("out ") + name));
+    fakes.events.on_pump = nullptr;
+    EXPECT_EQ(out, cancels ? first_100 : untouched);
+    EXPECT_EQ(view->StatusBar1.PanelText(2),
+              std::string(cancels ? "100" : "250") +
+                  " records converted in 0.00 seconds, 9999 per minute.");
+    EXPECT_EQ(fakes.dialogs.requests.size(), 1u) << "the run's own save dialog only";
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(Shown(*view), shown);
+  }
 }
 
 // A run names the cut fields once between progress points; a name written while events run
@@ -238,14 +325,46 @@ TEST_F(ConversionRunTest, ARunPastMidnightDatesTheLaterRecordsAndTheHeaderByTheN
   EXPECT_EQ(labels, (std::vector<std::string>{"Mar 04 1998", "Mar 05 1998"}));
 }
 
+// Exit, by the menu, the button or the window's close box, cancels a run first: one asked for
+// before the output is named writes nothing; at a progress point the file is closed as Cancel
+// leaves it, with its log entry, before the program ends.
 TEST_F(ConversionRunTest, ExitDuringARunCancelsItFirst) {
-  TParseView& view = Open(Lines(1000), &TParseView::DelimitedOutputButton, {{"One", 1, 0, 0, ""}});
-  fakes.events.on_pump = [&view] {
-    if (view.BatchRun == 1) Click(view.Exit1);
+  const struct {
+    const char* name;
+    std::function<void(TParseView&)> exit;
+    bool terminates;  // closing the window ends the program without asking to
+  } ways[] = {
+      {"File, Exit", [](TParseView& v) { v.Exit1.UserClick(); }, true},
+      {"Exit button", [](TParseView& v) { v.ExitButton.UserClick(); }, true},
+      {"close box", [](TParseView& v) { tk::Fire(v.on_close); }, false},
   };
-  const std::string out = RunInto(view, Path("out.csv"));
-  EXPECT_EQ(CountOf(out, "\r\n"), 100);
-  EXPECT_FALSE(fakes.app.exit_codes.empty());
+  for (const auto& way : ways) {
+    for (const bool at_start : {true, false}) {
+      SCOPED_TRACE(std::string(way.name) + (at_start ? " at the start" : " at a progress point"));
+      TParseView& view =
+          Open(Lines(1000), &TParseView::DelimitedOutputButton, {{"One", 1, 0, 0, ""}});
+      const std::string path = Path(std::string(way.name) + (at_start ? " start" : " point"));
+      fakes.app.exit_codes.clear();
+      fakes.dialogs.requests.clear();
+      fakes.dialogs.answers.clear();  // a run that ends at the start asks nothing
+      fs::remove(view.LogFilePath);
+      fakes.events.on_pump = [&view, &way, at_start] {
+        if (view.Locked() && (at_start || view.BatchRun == 1)) way.exit(view);
+      };
+      const std::string out = RunInto(view, path);
+      fakes.events.on_pump = nullptr;
+      EXPECT_EQ(fakes.app.exit_codes.size(), way.terminates ? 1u : 0u);
+      EXPECT_TRUE(view.InputTextStream.IsOpen()) << "the input closes with the program";
+      if (at_start) {
+        EXPECT_TRUE(fakes.dialogs.requests.empty());
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_FALSE(fs::exists(view.LogFilePath));
+        continue;
+      }
+      EXPECT_EQ(CountOf(out, "\r\n"), 100);
+      EXPECT_NE(Log(view).find(" 100 records from"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(ConversionRunTest, OpenCloseAndSaveDoNothingWhileARunIsGoing) {
