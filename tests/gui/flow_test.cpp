@@ -91,7 +91,7 @@ TEST_F(FlowTest, LeftOnTheOutputFieldListOpensTheRename) {
 // Issue 36: a run greys the window but for Cancel, Exit, the tabs and the lists, from the first
 // time its event processing shows the window; a Next click that arrives before (queued while the
 // run started) reads no record out of the run's input. Every record is written.
-TEST_F(FlowTest, Issue36ARunGreysTheWindowAndANextClickedMeanwhileLosesNoRecord) {
+TEST_F(FlowTest, ARunGreysTheWindowAndANextClickedMeanwhileLosesNoRecord) {
   std::string input;
   for (int i = 1; i <= 3000; ++i) input += "\"r" + std::to_string(i) + "\",\"x\"\r\n";
   Open(input);

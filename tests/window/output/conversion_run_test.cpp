@@ -169,7 +169,7 @@ std::string Shown(const TParseView& v) {
 // Issue 36: from its start to its end a run refuses every control but Cancel and Exit (the sheet
 // tabs only show a sheet). Whatever a user tries at each progress point, the file is that of an
 // untouched run, the statistics count every record, and each control shows what it would have.
-TEST_F(ConversionRunTest, Issue36ARunRefusesEveryOtherControlAtItsProgressPoints) {
+TEST_F(ConversionRunTest, ARunRefusesEveryOtherControlAtItsProgressPoints) {
   auto open = [this] {
     TParseView& view = Open(Lines(250), &TParseView::SpecialDelimitedOutputButton,
                             {{"One", 1, 0, 0x2, ""}, {"Two", 2, 0, 0x2, ""}});
