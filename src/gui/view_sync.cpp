@@ -61,6 +61,16 @@ QImage ImageOf(const tk::Picture& picture) {
   return image;
 }
 
+// A grid's columns take new contents without ever narrowing: the grid keeps its size and its
+// neighbours their places; what no longer fits scrolls.
+void GrowColumns(QTableWidget& table) {
+  for (int column = 0; column < table.columnCount(); ++column) {
+    const int before = table.columnWidth(column);
+    table.resizeColumnToContents(column);
+    if (table.columnWidth(column) < before) table.setColumnWidth(column, before);
+  }
+}
+
 }  // namespace
 
 void MainView::Sync() {
@@ -74,6 +84,10 @@ void MainView::Sync() {
     if (it == entries_.end()) continue;
     SyncEntry(*it->second);
     if (it->second->floating) PlaceFloat(*it->second);
+  }
+  for (const tk::Control* overlay : overlays_) {
+    const auto it = entries_.find(overlay);
+    if (it != entries_.end()) PlaceOverlay(*it->second);
   }
   SyncFocus();
   syncing_ = false;
@@ -343,7 +357,11 @@ void MainView::SyncGrid(Entry& entry) {
       changed = true;
     }
   }
-  if (changed) table.resizeColumnsToContents();
+  if (!entry.grid_sized) {
+    SizeGrid(entry);
+  } else if (changed) {
+    GrowColumns(table);
+  }
   if (table.currentRow() != grid.Row() || table.currentColumn() != grid.Column()) {
     table.setCurrentCell(grid.Row(), grid.Column());
   }
