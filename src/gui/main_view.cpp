@@ -208,8 +208,8 @@ void MainView::changeEvent(QEvent* event) {
   for (const auto& [control, entry] : entries_) {
     if (entry->widget) ApplySizes(*entry);
   }
-  FixRightColumnWidth();
   ApplyHeadings();
+  FixRightColumnWidth();
   Sync();
 }
 

@@ -193,7 +193,11 @@ void MainView::SyncEntry(Entry& entry) {
     case tk::ControlKind::kStatusBar: {
       const auto& bar = static_cast<tk::StatusBar&>(control);
       for (std::size_t i = 0; i < entry.panels.size(); ++i) {
-        const QString text = FromCp1252(bar.PanelText(static_cast<int>(i)));
+        // One line: a line end (the clock's text ends in one) would make the bar taller and the
+        // sheets shorter.
+        QString text = FromCp1252(bar.PanelText(static_cast<int>(i)));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (entry.panels[i] && entry.panels[i]->text() != text) entry.panels[i]->setText(text);
       }
       return;

@@ -53,7 +53,8 @@ constexpr Place kFieldOptionsGroup[] = {
     {"DecimalPlaces", 3, 1},
     {"NumericOutputBox", 3, 2},
     {"FieldTypeLabel", 3, 3},
-    {"RemoveBlanksBox", 4, 0},
+    // "Trim blanks" becomes "Zero blanks" for a number: the cell keeps its width.
+    {"RemoveBlanksBox", 4, 0, 1, 1, Fit::kFill},
     {"DupIfBlank", 4, 1},
     {"DeDup", 4, 2},
     {"RightJustify", 4, 3},

@@ -115,16 +115,17 @@ constexpr Place kGenderSheet[] = {
 };
 constexpr int kGenderSheetBands[] = {1, 3, 6};
 
+// A name beside its gender, the new name's box with its three genders under it.
 constexpr Place kAddedNamesGroup[] = {
-    {"AddedNames", 0, 0, 4, 1, Fit::kTop},
-    {"AddedGenders", 0, 1, 4, 1, Fit::kTop},
+    {"AddedNames", 0, 0, 3, 1, Fit::kTop},
+    {"AddedGenders", 0, 1, 3, 1, Fit::kTop},
     {"AddedNameLabel", 0, 2},
-    {"AddedNameIn", 0, 3},
-    {"AddedMale", 1, 3},
-    {"AddedFemale", 2, 3},
-    {"AddedAmbig", 3, 3},
-    {"AddedGenderAdd", 4, 0, 1, 1, Fit::kFill},
-    {"AddedGenderDelete", 4, 1, 1, 1, Fit::kFill},
+    {"AddedNameIn", 0, 3, 1, 3},
+    {"AddedMale", 1, 3, 1, 1, Fit::kTop},
+    {"AddedFemale", 1, 4, 1, 1, Fit::kTop},
+    {"AddedAmbig", 1, 5, 1, 1, Fit::kTop},
+    {"AddedGenderAdd", 3, 0, 1, 1, Fit::kFill},
+    {"AddedGenderDelete", 3, 1, 1, 1, Fit::kFill},
 };
 
 constexpr Place kInferredTitlesGroup[] = {
