@@ -69,6 +69,8 @@ MainView::MainView(tk::Window& window, QWidget* parent)
   top_box->setContentsMargins(2, 0, 2, 0);
   top_box->setSpacing(2);
   top_bands_ = MakeBands(*top_box, "");
+  // Read-outs of different things, kept apart.
+  for (const auto& band : top_bands_) band.second->setHorizontalSpacing(16);
   main_layout_->addWidget(top_area_);
   body_ = new QHBoxLayout;
   body_->setSpacing(4);

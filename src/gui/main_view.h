@@ -89,12 +89,11 @@ class MainView : public QMainWindow {
     std::string model_caption;  // and its caption then
     bool floating = false;
     QPoint press{-1, -1};  // where the left button went down on a list (-1, -1: not down)
-    // A container's grids, each with the first row of the table it holds; a control's grid.
+    // A container's grids, each with the first row of the table it holds.
     std::vector<std::pair<int, QGridLayout*>> bands;
-    QGridLayout* grid = nullptr;
+    QGridLayout* grid = nullptr;  // the grid and column a control stands in
     int column = 0;
-    tk::ListBox::Overlay shown_over;  // where a list over another list's rows was placed
-    bool grid_sized = false;          // a string grid's size, set from its first contents
+    bool grid_sized = false;  // a string grid's size, set from its first contents
   };
 
   // Runs a user action on the model, then syncs.

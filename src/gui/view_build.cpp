@@ -199,7 +199,6 @@ void MainView::ApplySizes(Entry& entry) {
       if (model.Over().base != nullptr) {
         // Sized by the rows it lies over.
         list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        entry.shown_over = {};
         return;
       }
       const tk::Bounds size = DefaultSize(entry);

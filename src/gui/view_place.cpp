@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -318,7 +317,6 @@ void MainView::PlaceOverlay(Entry& entry) {
                                      : base->viewport()->width() - left;
   const QRect place(left, row.y(), std::max(width, 1), std::max(list->count(), 1) * row.height());
   if (list->geometry() != place) list->setGeometry(place);
-  entry.shown_over = over;
 }
 
 }  // namespace vt::gui

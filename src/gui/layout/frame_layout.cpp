@@ -31,8 +31,8 @@ constexpr Place kOutputRecordPanel[] = {
     {"YardStick", 1, 4},
 };
 
-// The file and the record; the dividers of the line. The first instructions stand where the file
-// name will, before there is one.
+// The file and the record, the first instructions where the file's name will be; the dividers
+// of the line and how to set them.
 constexpr Place kTopArea[] = {
     {"FileNameLabel", 0, 0},     {"InitialInstructions", 0, 0}, {"RecordHeading", 0, 1},
     {"RecordNumberLabel", 0, 2}, {"DeletedWarning", 0, 3},      {"FieldDivisionLabel", 1, 0},
