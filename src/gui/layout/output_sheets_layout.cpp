@@ -121,7 +121,7 @@ constexpr Place kComboSheet[] = {
     {"ComboDivLabel2", 5, 2, 1, kToEdge},
     {"ConvButton", 6, 0},
 };
-constexpr int kComboSheetBands[] = {2, 4, 6};
+constexpr int kComboSheetBands[] = {2, 4, 5, 6};
 
 // The record filter beside the XML and input options; the block files; the unit conversion
 // grid, and its details under it.
