@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,7 +21,6 @@
 #include <algorithm>
 
 #include "gui/cp1252.h"
-#include "gui/flow_layout.h"
 
 namespace vt::gui {
 namespace {
@@ -54,14 +55,22 @@ char KeyByte(const QKeyEvent& key) {
 
 }  // namespace
 
-MainView::MainView(tk::Window& window, QWidget* parent) : QMainWindow(parent), window_(window) {
+MainView::MainView(tk::Window& window, QWidget* parent)
+    : QMainWindow(parent), window_(window), layout_(WindowLayout()) {
+  for (const GridLayout& table : layout_) {
+    for (const Place& place : table.places) places_[place.control] = {table.container, &place};
+  }
   central_ = new QWidget(this);
   main_layout_ = new QVBoxLayout(central_);
   main_layout_->setContentsMargins(4, 2, 4, 2);
   main_layout_->setSpacing(2);
   top_area_ = new QWidget(central_);
-  auto* top_flow = new FlowLayout(top_area_, 100000);
-  top_flow->setContentsMargins(2, 0, 2, 0);
+  auto* top_box = new QVBoxLayout(top_area_);
+  top_box->setContentsMargins(2, 0, 2, 0);
+  top_box->setSpacing(2);
+  top_bands_ = MakeBands(*top_box, "");
+  // Read-outs of different things, kept apart.
+  for (const auto& band : top_bands_) band.second->setHorizontalSpacing(16);
   main_layout_->addWidget(top_area_);
   body_ = new QHBoxLayout;
   body_->setSpacing(4);
@@ -124,12 +133,19 @@ QSize MainView::InitialSize() {
     above += item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
     above += main_layout_->spacing();
   }
-  const int sheet_width = width - right_column_->sizeHint().width() - body_->spacing() - 8;
-  int tallest = right_column_->minimumSizeHint().height() - tabs->tabBar()->sizeHint().height();
+  // The column beside the sheets: its lists at their height, its hints at their least.
+  int tallest = -tabs->tabBar()->sizeHint().height();
+  for (int i = 0; i < right_layout_->count(); ++i) {
+    const QWidget* widget = right_layout_->itemAt(i)->widget();
+    if (widget == nullptr) continue;
+    const bool memo = qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
+    tallest += (memo ? widget->minimumSizeHint() : widget->sizeHint()).height();
+    tallest += right_layout_->spacing();
+  }
   for (int i = 0; i < tabs->count(); ++i) {
     const auto* scroll = qobject_cast<const QScrollArea*>(tabs->widget(i));
     if (scroll == nullptr || scroll->widget() == nullptr || !tabs->isTabVisible(i)) continue;
-    tallest = std::max(tallest, scroll->widget()->heightForWidth(sheet_width));
+    tallest = std::max(tallest, scroll->widget()->sizeHint().height());
   }
   return QSize(shown.width(),
                std::max(minimumSizeHint().height(), std::min(above + tallest, most.height())));
@@ -195,6 +211,7 @@ void MainView::changeEvent(QEvent* event) {
   for (const auto& [control, entry] : entries_) {
     if (entry->widget) ApplySizes(*entry);
   }
+  ApplyHeadings();
   FixRightColumnWidth();
   Sync();
 }
@@ -203,6 +220,11 @@ bool MainView::eventFilter(QObject* watched, QEvent* event) {
   const auto it = watched_.find(watched);
   if (it == watched_.end()) return QMainWindow::eventFilter(watched, event);
   tk::Control* control = it->second;
+  if (event->type() == QEvent::Resize && control != nullptr) {
+    // Lists over this one's rows follow its new size.
+    if (!overlays_.empty()) PlaceOverlaysOn(control);
+    return false;
+  }
   if (event->type() == QEvent::MouseMove) {
     return MouseMove(control, *static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
   }

@@ -11,10 +11,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "gui/layout_table.h"
 #include "toolkit/toolkit.h"
 
 class QAction;
 class QBoxLayout;
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QMouseEvent;
@@ -24,9 +26,13 @@ class QVBoxLayout;
 namespace vt::gui {
 
 // One widget per control, built in declaration order inside its parent (tab sheet, group box,
-// panel); menus, the page control and the status bar map to Qt's own. Controls without a parent
-// go where their Align says: bars on top, then the flow of the others, then the page control
-// with the right-hand column beside it; floating ones lie above everything at their Bounds.
+// panel); menus, the page control and the status bar map to Qt's own. Each container is a grid
+// laid out once from the layout table: a control keeps its cell, and its room while hidden, so
+// that showing or hiding one never moves another (a control the table does not place takes the
+// next cell of its row, a new row where the model says). Controls without a parent go where
+// their Align says: bars on top, then the area of the others, then the page control with the
+// right-hand column beside it; floating ones lie above everything at their Bounds, and a list
+// over another list's rows lies on those rows, moving with them.
 // Only a user's own act (a click, an activation, typing, a key that moves a selection, a tab the
 // user picked) calls a control's User* entry point, then Sync(): the model is the only state, and
 // the widgets are brought in step with it with their signals blocked. The keyboard focus follows
@@ -83,7 +89,11 @@ class MainView : public QMainWindow {
     std::string model_caption;  // and its caption then
     bool floating = false;
     QPoint press{-1, -1};  // where the left button went down on a list (-1, -1: not down)
-    const tk::Control* last_child = nullptr;  // of a container, the control added last
+    // A container's grids, each with the first row of the table it holds.
+    std::vector<std::pair<int, QGridLayout*>> bands;
+    QGridLayout* grid = nullptr;  // the grid and column a control stands in
+    int column = 0;
+    bool grid_sized = false;  // a string grid's size, set from its first contents
   };
 
   // Runs a user action on the model, then syncs.
@@ -96,9 +106,6 @@ class MainView : public QMainWindow {
   void CreateMenuItem(Entry& entry, tk::MenuItem& item);
   void CreateWidget(Entry& entry);
   QWidget* MakeWidget(Entry& entry);
-  QWidget* MakeContainer(Entry& entry, QWidget* frame);
-  void AddToParent(Entry& entry);
-  void AddToBand(Entry& entry);
   void ApplySizes(Entry& entry);
   tk::Bounds DefaultSize(const Entry& entry) const;
   void SizeLabel(Entry& entry);
@@ -129,7 +136,20 @@ class MainView : public QMainWindow {
   void SyncRadioGroup(Entry& entry);
   void SyncFocus();
   void PlaceFloat(Entry& entry);
+
+  // Placing (view_place.cpp).
+  QWidget* MakeContainer(Entry& entry, QWidget* frame);
+  std::vector<std::pair<int, QGridLayout*>> MakeBands(QBoxLayout& box, std::string_view container);
+  void AddToParent(Entry& entry);
+  void AddToBand(Entry& entry);
+  void AddToGrid(Entry& entry, std::string_view container,
+                 const std::vector<std::pair<int, QGridLayout*>>& bands);
   void FixRightColumnWidth();
+  void ApplyHeadings();
+  void SizeGrid(Entry& entry);
+  // A list over another list's rows: put on them, and again whenever they move.
+  void PlaceOverlay(Entry& entry);
+  void PlaceOverlaysOn(const tk::Control* base);  // every list over this one's rows
 
   tk::Window& window_;
   std::unordered_map<const tk::Control*, std::unique_ptr<Entry>> entries_;
@@ -137,10 +157,17 @@ class MainView : public QMainWindow {
   std::unordered_map<QObject*, tk::Control*> focus_;    // widgets that give a control the focus
   std::unordered_map<QObject*, tk::Control*> watched_;  // widgets whose events the filter reads
   std::unordered_set<QObject*> containers_;             // sheets, group boxes, panels
-  // The window's own area: bars, the flow of the others, the page control and the right column.
+  std::vector<GridLayout> layout_;                      // the layout table
+  // By control name: the container the table places it in, and its place there.
+  std::unordered_map<std::string_view, std::pair<std::string_view, const Place*>> places_;
+  std::vector<const tk::Control*> overlays_;  // lists over another's rows
+  // The cell that a control the table does not place takes next, by grid.
+  std::unordered_map<const QGridLayout*, QPoint> next_cells_;
+  // The window's own area: bars, the area of the others, the page control and the right column.
   QWidget* central_ = nullptr;
   QVBoxLayout* main_layout_ = nullptr;
   QWidget* top_area_ = nullptr;
+  std::vector<std::pair<int, QGridLayout*>> top_bands_;
   QBoxLayout* body_ = nullptr;
   QWidget* right_column_ = nullptr;
   QVBoxLayout* right_layout_ = nullptr;

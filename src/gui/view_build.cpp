@@ -1,5 +1,5 @@
-// MainView: making one widget (or menu action) per control, placing it, and wiring its user
-// signals.
+// MainView: making one widget (or menu action) per control, sizing it, and wiring its user
+// signals (view_place.cpp puts it in its cell).
 #include "gui/main_view.h"
 
 #include <QAction>
@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "gui/control_bands.h"
 #include "gui/cp1252.h"
-#include "gui/flow_layout.h"
 #include "gui/widgets.h"
 
 namespace vt::gui {
@@ -36,6 +36,8 @@ constexpr int kCellUnits = 7;
 constexpr int kLineUnits = 13;
 constexpr int kDefaultListWidth = 120;
 constexpr int kDefaultRows = 8;
+// The fewest rows a list beside the sheets shows in a small window.
+constexpr int kShortestListRows = 4;
 
 bool IsMenuOf(const tk::Control* control, const tk::Control* parent) {
   return control->Kind() == tk::ControlKind::kMenuItem && control->Parent() == parent;
@@ -59,39 +61,6 @@ void ScaleToGeometry(QWidget& widget, const tk::Bounds& bounds, double scale, bo
   }
 }
 
-const tk::Control& TopLevel(const tk::Control& control) {
-  const tk::Control* top = &control;
-  while (top->Parent() != nullptr) top = top->Parent();
-  return *top;
-}
-
-bool Floats(const tk::Control& control) {
-  return TopLevel(control).Alignment() == tk::Align::kFloat;
-}
-
-// A label in a bar above the sheets shows a record or its dividers, column by column.
-bool InBar(const tk::Control& control) {
-  return control.Parent() != nullptr && control.Parent()->Parent() == nullptr &&
-         control.Parent()->Alignment() == tk::Align::kTop;
-}
-
-// A label belongs with the control after it (unless that starts a new row), and so does a button
-// that points at it
-// ("Default->"); a button that points back ("<-Rename") belongs with the control before it.
-bool Glued(const tk::Control* before, const tk::Control& control) {
-  if (before == nullptr) return false;
-  // A control that starts a row of its own takes nothing along from the row before.
-  if (before->Kind() == tk::ControlKind::kLabel && !InBar(*before)) return !control.NewRow();
-  if (before->Kind() == tk::ControlKind::kButton && before->Caption().ends_with("->")) return true;
-  return control.Kind() == tk::ControlKind::kButton && control.Caption().starts_with("<-");
-}
-
-void KeepRoomWhenHidden(QWidget& widget) {
-  QSizePolicy policy = widget.sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget.setSizePolicy(policy);
-}
-
 }  // namespace
 
 void MainView::UpdateStructure() {
@@ -106,9 +75,13 @@ void MainView::UpdateStructure() {
     }
   }
   for (const tk::Control* control : gone) RemoveEntry(control);
+  bool added = false;
   for (tk::Control* control : controls) {
-    if (entries_.count(control) == 0) Create(control);
+    if (entries_.count(control) != 0) continue;
+    Create(control);
+    added = true;
   }
+  if (added) ApplyHeadings();
   ArrangeMenus();
   FixRightColumnWidth();
   known_ = controls;
@@ -192,75 +165,6 @@ void MainView::Watch(QWidget* widget, tk::Control* control) {
   watched_[widget] = control;
 }
 
-void MainView::AddToParent(Entry& entry) {
-  const tk::Control& control = *entry.control;
-  const tk::Control* parent = control.Parent();
-  const auto it = parent == nullptr ? entries_.end() : entries_.find(parent);
-  if (it == entries_.end() || !it->second->container) {
-    AddToBand(entry);
-    return;
-  }
-  Entry& container = *it->second;
-  QWidget* target = container.container;
-  entry.widget->setParent(target);
-  // A control as wide as the window takes the rest of its row.
-  const bool fill = entry.model_size.width >= window_.ClientWidth();
-  const bool glued = Glued(container.last_child, control);
-  container.last_child = &control;
-  static_cast<FlowLayout*>(target->layout())
-      ->AddWidget(entry.widget, control.NewRow(), fill, glued);
-  // A bar keeps its height whatever it shows.
-  if (TopLevel(control).Alignment() == tk::Align::kTop) KeepRoomWhenHidden(*entry.widget);
-}
-
-void MainView::AddToBand(Entry& entry) {
-  QWidget& widget = *entry.widget;
-  const tk::Control& control = *entry.control;
-  switch (control.Alignment()) {
-    case tk::Align::kTop:
-      main_layout_->insertWidget(main_layout_->indexOf(top_area_), &widget);
-      return;
-    case tk::Align::kRight: {
-      // The column keeps its width and its rows when a hint comes and goes.
-      const bool memo = entry.kind == tk::ControlKind::kMemo && entry.model_size.height <= 0;
-      KeepRoomWhenHidden(widget);
-      right_layout_->addWidget(&widget, memo ? 1 : 0);
-      FixRightColumnWidth();
-      return;
-    }
-    case tk::Align::kClient:
-      body_->insertWidget(0, &widget, 1);
-      return;
-    case tk::Align::kFloat:
-      widget.setParent(central_);
-      // It lies over other controls, which must not show through it.
-      widget.setAutoFillBackground(true);
-      entry.floating = true;
-      return;
-    case tk::Align::kFlow:
-      break;
-  }
-  widget.setParent(top_area_);
-  // Read-outs keep their place while hidden; a hidden button here is one of the program's steps.
-  if (entry.kind == tk::ControlKind::kLabel || entry.kind == tk::ControlKind::kPanel) {
-    KeepRoomWhenHidden(widget);
-  }
-  const bool fill = entry.model_size.width >= window_.ClientWidth();
-  static_cast<FlowLayout*>(top_area_->layout())->AddWidget(&widget, control.NewRow(), fill);
-}
-
-void MainView::FixRightColumnWidth() {
-  int width = 0;
-  for (int i = 0; i < right_layout_->count(); ++i) {
-    QWidget* widget = right_layout_->itemAt(i)->widget();
-    if (widget == nullptr) continue;
-    // A memo without a size of its own takes the column's width.
-    const bool memo = qobject_cast<QPlainTextEdit*>(widget) != nullptr;
-    if (!memo) width = std::max(width, widget->sizeHint().width());
-  }
-  if (width > 0) right_column_->setFixedWidth(width);
-}
-
 tk::Bounds MainView::DefaultSize(const Entry& entry) const {
   tk::Bounds size = entry.model_size;
   // A memo beside the sheets takes the column's width and what is left of its height.
@@ -283,22 +187,48 @@ void MainView::ApplySizes(Entry& entry) {
   const double scale = Scale();
   QWidget& widget = *entry.widget;
   switch (entry.kind) {
-    case tk::ControlKind::kListBox:
-      if (static_cast<const tk::ListBox&>(*entry.control).FixedPitch()) {
+    case tk::ControlKind::kListBox: {
+      const auto& model = static_cast<const tk::ListBox&>(*entry.control);
+      auto& list = static_cast<UserList&>(widget);
+      if (model.FixedPitch()) {
         // A page image: whole lines in the record font, scrolled sideways when they are long.
-        auto& list = static_cast<QListWidget&>(widget);
         list.setFont(RecordFont());
         list.setTextElideMode(Qt::ElideNone);
         list.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       }
-      ScaleToGeometry(widget, DefaultSize(entry), scale, true);
+      if (model.Over().base != nullptr) {
+        // Sized by the rows it lies over.
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return;
+      }
+      const tk::Bounds size = DefaultSize(entry);
+      if (TopLevel(model).Alignment() == tk::Align::kRight && size.height > 0) {
+        // Beside the sheets, as tall as the model asks when the window has the room, else
+        // shorter: the window must fit a small screen.
+        const QSize preferred(static_cast<int>(size.width * scale),
+                              static_cast<int>(size.height * scale));
+        list.setFixedWidth(preferred.width());
+        list.setMinimumHeight(
+            std::min(preferred.height(), static_cast<int>(kShortestListRows * kLineUnits * scale)));
+        list.setMaximumHeight(preferred.height());
+        list.SetPreferredSize(preferred);
+        return;
+      }
+      ScaleToGeometry(widget, size, scale, true);
       return;
+    }
     case tk::ControlKind::kMemo:
     case tk::ControlKind::kRichEdit:
       ScaleToGeometry(widget, DefaultSize(entry), scale, true);
+      // A hint beside the sheets takes the room the column has, down to a few lines.
+      if (TopLevel(*entry.control).Alignment() == tk::Align::kRight &&
+          entry.model_size.height <= 0) {
+        widget.setMinimumHeight(static_cast<int>(kShortestListRows * kLineUnits * scale));
+      }
       return;
     case tk::ControlKind::kStringGrid:
       ScaleToGeometry(widget, entry.model_size, scale, true);
+      entry.grid_sized = entry.model_size.width > 0;  // else sized to its contents at the sync
       return;
     case tk::ControlKind::kRadioButton:  // a width of its own lines up what follows it
       ScaleToGeometry(widget, entry.model_size, scale, false);
@@ -371,19 +301,6 @@ void MainView::SizeLabel(Entry& entry) {
   label.SetHintWidth(width, bar);
 }
 
-QWidget* MainView::MakeContainer(Entry& entry, QWidget* frame) {
-  // A panel above the sheets is a tool bar: one row as long as the window allows.
-  const bool bar = entry.control->Parent() == nullptr;
-  auto* flow = new FlowLayout(frame, bar ? 100000 : 600);
-  if (entry.kind != tk::ControlKind::kTabSheet) {
-    flow->setContentsMargins(4, bar ? 2 : 4, 4, bar ? 2 : 4);
-    flow->SetSpacing(4);
-  }
-  entry.container = frame;
-  containers_.insert(frame);
-  return frame;
-}
-
 QWidget* MainView::MakeWidget(Entry& entry) {
   tk::Control* control = entry.control;
   Entry* e = &entry;
@@ -418,7 +335,10 @@ QWidget* MainView::MakeWidget(Entry& entry) {
     }
     case tk::ControlKind::kRadioGroup: {
       auto* group = new QGroupBox(this);
-      new QVBoxLayout(group);
+      auto* items = new QVBoxLayout(group);
+      // A column of choices, close together.
+      items->setSpacing(0);
+      items->setContentsMargins(4, 2, 4, 2);
       Watch(group, control);
       focus_[group] = control;
       return group;
@@ -522,13 +442,12 @@ QWidget* MainView::MakeWidget(Entry& entry) {
       return picture;
     }
     case tk::ControlKind::kPanel: {
+      // Framed once it holds a control: a panel of nothing shows nothing.
       auto* frame = new QFrame(this);
-      frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-      MakeContainer(entry, frame);
       entry.caption = new QLabel(frame);
       entry.caption->setTextFormat(Qt::PlainText);
       entry.caption->hide();  // until the panel has a caption to show
-      frame->layout()->addWidget(entry.caption);
+      MakeContainer(entry, frame);
       Watch(frame, control);
       Watch(entry.caption, control);
       return frame;
@@ -636,6 +555,7 @@ void MainView::RemoveEntry(const tk::Control* control) {
   Entry& entry = *it->second;
   std::erase_if(focus_, [&](const auto& pair) { return pair.second == control; });
   std::erase_if(watched_, [&](const auto& pair) { return pair.second == control; });
+  std::erase(overlays_, control);
   if (entry.container) containers_.erase(entry.container.data());
   if (entry.kind == tk::ControlKind::kStatusBar) {
     for (const QPointer<QLabel>& panel : entry.panels) delete panel.data();

@@ -94,6 +94,16 @@ bool GreyedWhileLocked(const tk::Control& control) {
   return false;
 }
 
+// A grid's columns take new contents without ever narrowing: the grid keeps its size and its
+// neighbours their places; what no longer fits scrolls.
+void GrowColumns(QTableWidget& table) {
+  for (int column = 0; column < table.columnCount(); ++column) {
+    const int before = table.columnWidth(column);
+    table.resizeColumnToContents(column);
+    if (table.columnWidth(column) < before) table.setColumnWidth(column, before);
+  }
+}
+
 }  // namespace
 
 void MainView::Sync() {
@@ -107,6 +117,10 @@ void MainView::Sync() {
     if (it == entries_.end()) continue;
     SyncEntry(*it->second);
     if (it->second->floating) PlaceFloat(*it->second);
+  }
+  for (const tk::Control* overlay : overlays_) {
+    const auto it = entries_.find(overlay);
+    if (it != entries_.end()) PlaceOverlay(*it->second);
   }
   SyncFocus();
   syncing_ = false;
@@ -212,7 +226,11 @@ void MainView::SyncEntry(Entry& entry) {
     case tk::ControlKind::kStatusBar: {
       const auto& bar = static_cast<tk::StatusBar&>(control);
       for (std::size_t i = 0; i < entry.panels.size(); ++i) {
-        const QString text = FromCp1252(bar.PanelText(static_cast<int>(i)));
+        // One line: a line end (the clock's text ends in one) would make the bar taller and the
+        // sheets shorter.
+        QString text = FromCp1252(bar.PanelText(static_cast<int>(i)));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (entry.panels[i] && entry.panels[i]->text() != text) entry.panels[i]->setText(text);
       }
       return;
@@ -377,7 +395,11 @@ void MainView::SyncGrid(Entry& entry) {
       changed = true;
     }
   }
-  if (changed) table.resizeColumnsToContents();
+  if (!entry.grid_sized) {
+    SizeGrid(entry);
+  } else if (changed) {
+    GrowColumns(table);
+  }
   if (table.currentRow() != grid.Row() || table.currentColumn() != grid.Column()) {
     table.setCurrentCell(grid.Row(), grid.Column());
   }

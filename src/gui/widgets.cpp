@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -84,6 +85,16 @@ void UserList::keyPressEvent(QKeyEvent* event) {
   if (on_key_select) on_key_select(row);
 }
 
+void UserList::SetPreferredSize(QSize size) {
+  if (preferred_ == size) return;
+  preferred_ = size;
+  updateGeometry();
+}
+
+QSize UserList::sizeHint() const {
+  return preferred_.isValid() ? preferred_ : QListWidget::sizeHint();
+}
+
 void UserList::focusInEvent(QFocusEvent* event) {
   const QModelIndex before = currentIndex();
   QListWidget::focusInEvent(event);
@@ -163,6 +174,86 @@ void TextLabel::SetLeastHeight(int height) {
   updateGeometry();
 }
 
+void TextLabel::SetHeading(std::vector<QPointer<QWidget>> columns) {
+  columns_ = std::move(columns);
+  update();
+}
+
+void TextLabel::SetRuler(QListWidget* list) {
+  ruled_ = list;
+  update();
+}
+
+std::vector<QRect> TextLabel::PartRects() const {
+  std::vector<QRect> rects;
+  if (columns_.empty()) return rects;
+  const QRect area = contentsRect();
+  const QFontMetrics metrics = fontMetrics();
+  const int origin = mapTo(window(), QPoint(0, 0)).x();
+  // The span of a column, in the label's coordinates.
+  auto span = [&](const QWidget* column) {
+    const int left = column->mapTo(window(), QPoint(0, 0)).x() - origin;
+    return std::pair(left, left + column->width());
+  };
+  auto place = [&](const QString& part, int left, int right) {
+    const int width = metrics.horizontalAdvance(part);
+    // Centred over the column, kept inside the label where it is drawn.
+    const int x = std::clamp((left + right - width) / 2, area.left(),
+                             std::max(area.left(), area.right() + 1 - width));
+    rects.emplace_back(x, area.top(), width, area.height());
+  };
+  const QStringList parts = HeadingParts(text());
+  if (static_cast<std::size_t>(parts.size()) != columns_.size()) {
+    int left = area.right();
+    int right = area.left();
+    for (const QPointer<QWidget>& column : columns_) {
+      if (!column) continue;
+      left = std::min(left, span(column).first);
+      right = std::max(right, span(column).second);
+    }
+    place(text().trimmed(), left, right);
+    return rects;
+  }
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    const QWidget* column = columns_[static_cast<std::size_t>(i)];
+    if (column == nullptr) {
+      rects.emplace_back();
+      continue;
+    }
+    const auto [left, right] = span(column);
+    place(parts[i], left, right);
+  }
+  return rects;
+}
+
+QStringList HeadingParts(const QString& text) {
+  QStringList parts;
+  QString part;
+  int blanks = 0;
+  for (const QChar c : text) {
+    if (c == QLatin1Char(' ')) {
+      ++blanks;
+      continue;
+    }
+    if (blanks >= 2 && !part.isEmpty()) {
+      parts << part;
+      part.clear();
+    } else if (blanks == 1 && !part.isEmpty()) {
+      part += QLatin1Char(' ');
+    }
+    blanks = 0;
+    part += c;
+  }
+  if (!part.isEmpty()) parts << part;
+  return parts;
+}
+
+int TextLeft(const QListWidget& list) {
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  if (list.count() > 0) return list.visualItemRect(list.item(0)).x() + margin;
+  return margin;
+}
+
 QSize TextLabel::sizeHint() const {
   QSize size = QLabel::sizeHint();
   if (hint_width_ > 0) size.setWidth(hint_width_);
@@ -178,6 +269,28 @@ QSize TextLabel::minimumSizeHint() const {
 
 void TextLabel::paintEvent(QPaintEvent* event) {
   const QRect area = contentsRect();
+  if (!columns_.empty() || ruled_) {
+    QPainter painter(this);
+    const int flags = static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+    if (ruled_) {
+      const QWidget* rows = ruled_->viewport();
+      const int left = rows->mapTo(window(), QPoint(TextLeft(*ruled_), 0)).x() -
+                       mapTo(window(), QPoint(0, 0)).x();
+      painter.setClipRect(area);
+      style()->drawItemText(&painter, area.adjusted(left - area.left(), 0, 0, 0), flags, palette(),
+                            isEnabled(), text(), foregroundRole());
+      return;
+    }
+    const std::vector<QRect> rects = PartRects();
+    const QStringList parts = HeadingParts(text());
+    const bool whole = static_cast<std::size_t>(parts.size()) != rects.size();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      const QString shown = whole ? text().trimmed() : parts[static_cast<qsizetype>(i)];
+      style()->drawItemText(&painter, rects[i], flags, palette(), isEnabled(), shown,
+                            foregroundRole());
+    }
+    return;
+  }
   if (clip_ || wordWrap() || fontMetrics().horizontalAdvance(text()) <= area.width()) {
     QLabel::paintEvent(event);
     return;

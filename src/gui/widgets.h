@@ -4,9 +4,11 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
+#include <vector>
 
 namespace vt::gui {
 
@@ -20,10 +22,16 @@ class UserList : public QListWidget {
   std::function<void(int row)> on_key_select;
   // Returns false when the key goes no further.
   std::function<bool(int key_code)> on_key_down;
+  // The size it asks for when it may be made smaller (invalid: Qt's own).
+  void SetPreferredSize(QSize size);
+  QSize sizeHint() const override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  QSize preferred_;
 };
 
 // The same for a grid, whose arrow keys also move between columns.
@@ -53,6 +61,8 @@ class UserTabs : public QTabWidget {
 
 // A label of a width chosen once (0: its text's), so that new text never moves its neighbours:
 // text that does not fit is cut, with an ellipsis unless `clip` (a record line is cut plainly).
+// A heading draws each part of its text centred over the widget of its column; a ruler draws its
+// text from the first character cell of the list under it, as that list scrolls sideways.
 class TextLabel : public QLabel {
  public:
   explicit TextLabel(QWidget* parent = nullptr);
@@ -60,6 +70,12 @@ class TextLabel : public QLabel {
   int HintWidth() const { return hint_width_; }
   // At least this high: a label beside an edit box is as high as the box, its text centred.
   void SetLeastHeight(int height);
+  // Part i of the text centred over columns[i]; with another number of parts, the whole text
+  // centred over them all.
+  void SetHeading(std::vector<QPointer<QWidget>> columns);
+  void SetRuler(QListWidget* list);
+  // Where each part of a heading is drawn, in the label's coordinates.
+  std::vector<QRect> PartRects() const;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -70,6 +86,13 @@ class TextLabel : public QLabel {
   int hint_width_ = 0;
   int least_height_ = 0;
   bool clip_ = false;
+  std::vector<QPointer<QWidget>> columns_;
+  QPointer<QListWidget> ruled_;
 };
+
+// The x of the first character cell of a list's rows, in the list's viewport (after scrolling).
+int TextLeft(const QListWidget& list);
+// A heading's text cut at runs of two or more blanks: "1    2   3" is "1", "2", "3".
+QStringList HeadingParts(const QString& text);
 
 }  // namespace vt::gui

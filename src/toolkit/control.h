@@ -36,10 +36,11 @@ enum class ControlKind {
 
 const char* KindName(ControlKind kind);
 
-// Where a front end puts a control. Inside a parent, controls flow in rows in creation order.
-// Controls without a parent go in bands: kTop bars stacked above everything, a kRight column
-// beside the kClient area, which takes the rest. A kFloat control lies above the others at its
-// Bounds (hover panels, pop-up lists) and takes no room while hidden.
+// Where a front end puts a control. Inside a parent, a control has a cell of its parent's grid
+// (the front end's own layout; failing that, the next cell of its row in creation order, or the
+// first of a new row). Controls without a parent go in bands: kTop bars stacked above everything, a
+// kRight column beside the kClient area, which takes the rest. A kFloat control lies above the
+// others at its Bounds (hover panels, pop-up lists) and takes no room while hidden.
 enum class Align {
   kFlow,
   kTop,
@@ -108,7 +109,7 @@ class Control {
   void SetTop(int top) { bounds_.top = top; }
   Align Alignment() const { return align_; }
   void SetAlign(Align align) { align_ = align; }
-  // Starts a new row of its parent's flow.
+  // Starts a new row of its parent's grid, where the front end has no cell of its own for it.
   bool NewRow() const { return new_row_; }
   void SetNewRow(bool new_row) { new_row_ = new_row; }
   // Background colour as 0xRRGGBB; -1 is the toolkit's default.

@@ -12,6 +12,18 @@ namespace tk {
 // code runs nothing; a user's selection runs the click handler.
 class ListBox : public Control {
  public:
+  // Where a list lies over the rows of another list (a view of some of its rows, drawn over
+  // them): its first row over row `row` of `base`, its text from `column` character cells in,
+  // `columns` cells wide (0: to the base's right edge). A front end moves it with the base's
+  // rows when they scroll.
+  struct Overlay {
+    const ListBox* base = nullptr;
+    int row = 0;
+    int column = 0;
+    int columns = 0;
+    bool operator==(const Overlay&) const = default;
+  };
+
   ListBox(Window& window, std::string name, Control* parent = nullptr)
       : Control(window, ControlKind::kListBox, std::move(name), parent) {}
   Handler on_click;
@@ -45,6 +57,8 @@ class ListBox : public Control {
   // than the list: the byte views and the page image, whose columns the mouse arithmetic counts.
   bool FixedPitch() const { return fixed_pitch_; }
   void SetFixedPitch(bool fixed) { fixed_pitch_ = fixed; }
+  const Overlay& Over() const { return overlay_; }
+  void SetOver(const Overlay& overlay) { overlay_ = overlay; }
 
   void UserSelect(int row);
   void UserDoubleClick(int row);
@@ -59,6 +73,7 @@ class ListBox : public Control {
   int index_ = -1;
   int top_ = 0;
   bool fixed_pitch_ = false;
+  Overlay overlay_;
 };
 
 // A grid of text cells addressed by column and row; row 0 and column 0 are usually headings.

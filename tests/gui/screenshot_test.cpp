@@ -11,6 +11,7 @@
 
 #include "flow_fixture.h"
 #include "gui/main_view.h"
+#include "gui/qt_services.h"
 #include "qt_app.h"
 #include "support/fake_services.h"
 #include "test_window.h"
@@ -71,6 +72,38 @@ TEST_F(ScreenshotTest, MainWindow) {
   tk::Fire(window.on_destroy);
 }
 
+// The tour of the sheets for a reviewer, in screens/tour/: each sheet at the window's start size
+// ("-1"), in a window of a 1920 x 1080 screen at a device scale of 2 drawn at that scale ("-2"),
+// and after View Enlarged ("-large").
+void Tour(MainView& view, tk::PageControl& pages, const std::vector<tk::TabSheet*>& sheets) {
+  QDir(QStringLiteral(VONTRASK_BINARY_DIR)).mkpath(QStringLiteral("screens/tour"));
+  const QSize start = view.size();
+  QtApplication app;
+  app.SetWindow(&view);
+  for (const char* scale : {"1", "2", "large"}) {
+    if (scale == std::string("2")) view.resize(QSize(1920 / 2 - 8, (1080 - 40) / 2 - 32));
+    if (scale == std::string("large")) {
+      view.resize(start);
+      app.ScaleWindow(678, 500, -1, -1, 860, 640);
+    }
+    for (tk::TabSheet* sheet : sheets) {
+      pages.SetActivePage(sheet);
+      view.Sync();
+      // Nested grids settle over more than one pass of the event loop.
+      for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+      const double ratio = scale == std::string("2") ? 2.0 : 1.0;
+      QPixmap shot(view.size() * ratio);
+      shot.setDevicePixelRatio(ratio);
+      view.render(&shot);
+      const QString path = QStringLiteral(VONTRASK_BINARY_DIR "/screens/tour/%1-%2.png")
+                               .arg(QString::fromStdString(sheet->Name()), QLatin1String(scale));
+      EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    }
+  }
+  app.ScaleWindow(500, 678, -1, -1, start.width(), start.height());
+  view.resize(start);
+}
+
 using FlowScreenshotTest = testing::FlowTest;
 
 // Every sheet with a record showing and fields defined, as a user leaves the window.
@@ -97,6 +130,11 @@ TEST_F(FlowScreenshotTest, EverySheetAfterTheFlow) {
     ASSERT_NE(scroll, nullptr);
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << sheet->Name() << " scrolls";
   }
+  std::vector<tk::TabSheet*> shown;
+  for (tk::TabSheet* sheet : window->PageControl.Sheets()) {
+    if (sheet->TabVisible()) shown.push_back(sheet);
+  }
+  Tour(*view, window->PageControl, shown);
 }
 
 // The parser sheets with every parser fed from a record, as a user sets their slots.
@@ -222,6 +260,7 @@ TEST_F(FlowScreenshotTest, BinarySheetFoundByClicks) {
   shoot("view");
   Click(window->HideBinary);
   EXPECT_FALSE(window->BinaryViewPanel.Visible());
+  Tour(*view, window->PageControl, {&window->BinaryInputTab});
 }
 
 // The Page sheet with a printed report open, its bands marked and a data line chosen.
@@ -257,6 +296,7 @@ TEST_F(FlowScreenshotTest, PageSheetWithAReport) {
   QApplication::processEvents();
   const QString input = QStringLiteral(VONTRASK_BINARY_DIR "/page-input-sheet.png");
   EXPECT_TRUE(view->grab().save(input, "PNG")) << input.toStdString();
+  Tour(*view, window->PageControl, {&window->PageInputTab});
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ ComboControls::ComboControls(tk::Window& window, tk::TabSheet& combine)
     list->SetItems({"", "", "", ""});
   }
   CombinationName.SetNewRow(true);
+  // A divider is at most two characters.
+  for (tk::ListBox* divider : ComboDivLists) divider->SetGeometry({0, 0, 40, 4 * 15 + 4});
+  ComboDivEnter.SetGeometry({0, 0, 40, 0});
   ComboDivLabel.SetCaption("Divider at this position");
   ComboDivLabel.SetNewRow(true);
   ComboDivLabel2.SetCaption(" (2 char max, default is one space)");

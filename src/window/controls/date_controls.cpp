@@ -63,6 +63,12 @@ DateControls::DateControls(tk::Window& window, tk::TabSheet& date, tk::TabSheet&
   DateNames.SetNewRow(true);
   ClearTimeSource.SetCaption("Clear explicit time sources");
   HourName.SetNewRow(true);
+  // A time's part names ("Minute 4") beside their values of two digits.
+  for (tk::ListBox* names : {&HourName, &MinuteName, &SecondName})
+    names->SetGeometry({0, 0, 70, 64});
+  for (tk::ListBox* values : {&HourValue, &MinuteValue, &SecondValue}) {
+    values->SetGeometry({0, 0, 50, 64});
+  }
 }
 
 }  // namespace vt

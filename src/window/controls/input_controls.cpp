@@ -61,8 +61,7 @@ InputControls::InputControls(tk::Window& window, tk::TabSheet& input, tk::TabShe
   NextPage.SetCaption("Page >>");
   PageNumberLabel.SetCaption("Page");
   FormLengthLabelCaption.SetCaption("Lines");
-  // The page image a hundred columns wide (longer lines scroll), with its ruler above it and
-  // the views of its header rows, data band and footer rows under it.
+  // The page image a hundred columns wide (longer lines scroll), with its ruler above it.
   constexpr int kCell = 7;
   constexpr int kPageWidth = 100 * kCell + 24;
   PageRuler.SetNewRow(true);
@@ -71,11 +70,15 @@ InputControls::InputControls(tk::Window& window, tk::TabSheet& input, tk::TabShe
   InputPageListBox.SetNewRow(true);
   InputPageListBox.SetGeometry({0, 0, kPageWidth, 176});
   InputPageScrollBar.SetRange(0, 99);
+  // The marks of the header rows, the data band and the footer rows lie over those lines of the
+  // page image, in the colours the record line takes for each kind of row.
   for (tk::ListBox* view : {&HeaderListBox, &BlockListBox, &FooterListBox}) {
     view->SetFixedPitch(true);
-    view->SetGeometry({0, 0, kPageWidth / 3 - 4, 64});
+    view->SetOver({.base = &InputPageListBox});
   }
-  HeaderListBox.SetNewRow(true);
+  HeaderListBox.SetColor(0xFFFF00);
+  BlockListBox.SetColor(0x00FFFF);
+  FooterListBox.SetColor(0x00FF00);
   RowTypeLabel.SetGeometry({0, 0, 240, 13});
   PageBandsGroupBox.SetCaption("Bands");
   PageBandsGroupBox.SetNewRow(true);

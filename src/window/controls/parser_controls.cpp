@@ -22,6 +22,9 @@ ParserControls::ParserControls(tk::Window& window, const ParserSheets& sheets)
   AddedGenderAdd.SetCaption("Add");
   AddedNameLabel.SetCaption("First name");
   TestNameHeading.SetCaption("Test a first name");
+  // A row for each of Gender 1, 2 and 3.
+  for (tk::ListBox* list : {&GenderNames, &GenderValues})
+    list->SetGeometry({0, 0, 120, 3 * 15 + 4});
   AddedGenderDelete.SetCaption("Delete");
 }
 

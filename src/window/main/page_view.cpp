@@ -134,6 +134,7 @@ void TParseView::CutUpPageClick() {
 
 void TParseView::ShowHeaderListBoxClick() {
   HeaderListBox.Clear();
+  HeaderListBox.SetOver({.base = &InputPageListBox, .row = InputPageListBox.TopIndex()});
   for (int line = InputPageListBox.TopIndex() + 1;
        line < PageDataFirstLine && line <= PageLineCount; ++line)
     HeaderListBox.Add(std::string(PageLineText(*this, line)));
@@ -150,6 +151,11 @@ void TParseView::ShowDataBlockClick() {
     BlockListBox.Add(std::string(BlockText(*this, PageLineText(*this, line), PageBlockIndex)));
   BlockListBox.SetItemIndex(PageLineInBand - 1);
   BlockListBox.SetVisible(BlockListBox.Count() > 0);
+  // Over the band's lines, from the block's first column, as wide as a block.
+  BlockListBox.SetOver({.base = &InputPageListBox,
+                        .row = SelectedBlock - 1,
+                        .column = ToInt(BlockStart(*this, PageBlockIndex)),
+                        .columns = BlockStepOf(*this)});
 }
 
 void TParseView::ShowFooterBlockClick() {
@@ -162,6 +168,7 @@ void TParseView::ShowFooterBlockClick() {
        line <= last_shown; ++line)
     FooterListBox.Add(std::string(PageLineText(*this, line)));
   FooterListBox.SetVisible(FooterListBox.Count() > 0);
+  FooterListBox.SetOver({.base = &InputPageListBox, .row = std::max(PageFooterLine, 0)});
   const std::int64_t selected = std::int64_t{InputPageListBox.ItemIndex()} + 1 - PageFooterLine - 1;
   FooterListBox.SetItemIndex(ToInt(selected));
 }
