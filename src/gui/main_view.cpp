@@ -140,6 +140,18 @@ void MainView::Act(const std::function<void()>& action) {
   Sync();
 }
 
+void MainView::SyncSoon() {
+  if (sync_queued_) return;
+  sync_queued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        sync_queued_ = false;
+        Sync();
+      },
+      Qt::QueuedConnection);
+}
+
 void MainView::TickTimers() {
   const std::vector<tk::Control*> controls = window_.Controls();
   Act([&] {

@@ -451,10 +451,13 @@ QWidget* MainView::MakeWidget(Entry& entry) {
           if (model->Reachable()) tk::Fire(model->on_double_click);
         });
       });
+      // Scrolled by the user (wheel, scroll bar, a key or click that moved past the edge): the
+      // model hears it at once, and a list paired with this one follows in the next sync.
       connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, model, list, e] {
         if (syncing_) return;
-        model->SetTopIndex(std::max(0, list->indexAt(QPoint(1, 1)).row()));
+        model->UserScroll(std::max(0, list->indexAt(QPoint(1, 1)).row()));
         e->shown_top = model->TopIndex();
+        SyncSoon();
       });
       Watch(list->viewport(), control);
       focus_[list] = control;

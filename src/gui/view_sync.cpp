@@ -287,7 +287,8 @@ void MainView::SyncPages(Entry& entry) {
 void MainView::SyncList(Entry& entry) {
   auto& list = static_cast<QListWidget&>(*entry.widget);
   const auto& box = static_cast<const tk::ListBox&>(*entry.control);
-  const QSignalBlocker block_scroll(list.verticalScrollBar());
+  // The scroll bar's signals stay on: they move the rows drawn (its own scroll handler ignores
+  // what a sync does).
   const std::vector<std::string>& items = box.Items();
   if (items != entry.shown_items) {
     const int count = box.Count();

@@ -71,6 +71,9 @@ class TParseView : public tk::Window,
   void FormCreate();
   void FormShow();
   void HalfSecondTimer();
+  // The timer's step for lists shown row for row: the second of each pair takes the first's
+  // top row (main/list_pairs.cpp).
+  void ScrollListPairsTogether();
   // CityInStreet checked while the city sources are the street sources, and its state copied.
   void SyncCityInStreet();
   void FormClose();
@@ -485,6 +488,8 @@ class TParseView : public tk::Window,
   void BindNameHandlers();
   void BindPartOrderHandlers();
   void BindWordListHandlers();
+  // A user's scroll of either list of a pair scrolls the other with it.
+  void BindListPairHandlers();
   // Shows a gender on the added-name radio buttons without storing it again.
   void ShowAddedGender(std::int32_t gender);
   // What the output and page sheets need when they come to the front.
