@@ -255,6 +255,10 @@ class TParseView : public tk::Window,
   void ClearOutputClick();
   void AutoWidthClick();
   void OutputFormatGroupBoxClick();
+  // One rule for every change of the output format (a click, a refused dBase choice, a loaded,
+  // copied or cloned set-up): one format button is checked, comma when none was, and Date,
+  // Logic and the refused field-name line go with dBase output alone.
+  void SettleOutputFormat();
   // The dBase check of the output fields: false (with the message, the failing field selected
   // and dBase output unchecked) when a field lacks its width or decimals.
   bool DbaseFieldsPass();

@@ -110,6 +110,7 @@ void TParseView::CopyOutputFormatClick() {
     }
     ClipOut.SetChecked((copy->OptionFlagsA & 0x400000) != 0);
     XML.SetChecked((copy->OptionFlagsA & 0x40000) != 0);
+    SettleOutputFormat();
     OutputSpecialDelimiterEditBox.SetText(std::string(TextOf(OutputSpecialDelimiterText)));
     // The copied fields' input fields belong to the other set-up.
     for (std::int16_t& source : OutputFieldSource) {
