@@ -20,6 +20,7 @@
 
 #include "gui/cp1252.h"
 #include "gui/flow_layout.h"
+#include "gui/path_text.h"
 
 namespace vt::gui {
 namespace {
@@ -257,7 +258,7 @@ bool MainView::EditKey(tk::Edit& edit, QObject* line, QEvent* event) {
   auto* box = static_cast<QLineEdit*>(line);
   if (static_cast<unsigned char>(result) >= 0x20) {
     box->insert(FromCp1252(std::string(1, result)));
-    Act([&] { edit.UserSetText(ToCp1252(box->text())); });
+    Act([&] { edit.UserSetText(ModelText(edit, box->text())); });
   }
   return true;
 }

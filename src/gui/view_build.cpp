@@ -25,6 +25,7 @@
 
 #include "gui/cp1252.h"
 #include "gui/flow_layout.h"
+#include "gui/path_text.h"
 #include "gui/widgets.h"
 
 namespace vt::gui {
@@ -493,7 +494,7 @@ QWidget* MainView::MakeWidget(Entry& entry) {
       auto* line = new QLineEdit(this);
       auto* model = static_cast<tk::Edit*>(control);
       connect(line, &QLineEdit::textEdited, this, [this, model](const QString& text) {
-        Act([&] { model->UserSetText(ToCp1252(text)); });
+        Act([&] { model->UserSetText(ModelText(*model, text)); });
       });
       Watch(line, control);
       focus_[line] = control;

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "gui/cp1252.h"
+#include "gui/path_text.h"
 
 namespace vt::gui {
 namespace {
@@ -128,7 +129,12 @@ void MainView::SyncEntry(Entry& entry) {
       const auto& edit = static_cast<tk::Edit&>(control);
       const int max = edit.MaxLength() == 0 ? 32767 : static_cast<int>(edit.MaxLength());
       if (line.maxLength() != max) line.setMaxLength(max);
-      if (ToCp1252(line.text()) != edit.Text()) line.setText(FromCp1252(edit.Text()));
+      // A path whose bytes the file system cannot spell shows as near as it can; while the box
+      // shows that, it stays as it is.
+      const QString shown = ShownText(control, edit.Text());
+      if (ModelText(control, line.text()) != edit.Text() && line.text() != shown) {
+        line.setText(shown);
+      }
       return;
     }
     case tk::ControlKind::kMemo:
@@ -138,7 +144,7 @@ void MainView::SyncEntry(Entry& entry) {
     case tk::ControlKind::kLabel:
       if (entry.shown_text != control.Caption()) {
         entry.shown_text = control.Caption();
-        static_cast<QLabel&>(widget).setText(FromCp1252(entry.shown_text));
+        static_cast<QLabel&>(widget).setText(ShownText(control, entry.shown_text));
       }
       return;
     case tk::ControlKind::kImage: {
@@ -179,7 +185,7 @@ void MainView::SyncEntry(Entry& entry) {
     case tk::ControlKind::kStatusBar: {
       const auto& bar = static_cast<tk::StatusBar&>(control);
       for (std::size_t i = 0; i < entry.panels.size(); ++i) {
-        const QString text = FromCp1252(bar.PanelText(static_cast<int>(i)));
+        const QString text = ShownText(control, bar.PanelText(static_cast<int>(i)));
         if (entry.panels[i] && entry.panels[i]->text() != text) entry.panels[i]->setText(text);
       }
       return;
@@ -252,7 +258,9 @@ void MainView::SyncMenuItem(Entry& entry) {
   const QSignalBlocker block(&action);
   if (!entry.menu && action.isSeparator() != item.Separator())
     action.setSeparator(item.Separator());
-  const QString text = FromCp1252(item.Caption());
+  QString text = ShownText(item, item.Caption());
+  // A path's '&' is a character, not the mark of a shortcut key.
+  if (item.ShowsPath()) text.replace(QLatin1Char('&'), QStringLiteral("&&"));
   if (action.text() != text) {
     if (entry.menu) {
       entry.menu->setTitle(text);

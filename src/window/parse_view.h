@@ -90,6 +90,8 @@ class TParseView : public tk::Window,
   void SearchforHelpOn1Click();
   void PageHelpClick();
   void ViewLogFile1Click();
+  // No viewer could be started for the help or log file: a message names the file.
+  void SayNoViewer(const std::string& path);
   void ClearLogFile1Click();
   void ZoomClick();
   void MinimiseClick();

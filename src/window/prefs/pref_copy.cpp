@@ -82,7 +82,8 @@ void TParseView::CopyOutputFormatClick() {
     const PrefFileRead read =
         ReadPreferenceFile(PrefFileName, BindCopyTargets(*this, *this, *this, captions, *copy));
     if (!read.opened) {
-      services().messages->Show("Cannot open that file.", PrefFileName, tk::MessageStyle::kStop);
+      services().messages->Show("Cannot open that file.", PrefFileName, tk::MessageStyle::kStop,
+                                tk::MessagePath::kCaption);
       return;
     }
     // The input side's captions were read into the copy's scratch; the rest apply.
