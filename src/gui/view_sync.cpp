@@ -47,6 +47,11 @@ QString JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The row at the top of a list's view.
+int TopRow(const QListWidget& list) {
+  return std::max(0, list.indexAt(QPoint(1, 1)).row());
+}
+
 // A picture with the wrong number of pixels is no picture.
 QImage ImageOf(const tk::Picture& picture) {
   const auto count = static_cast<std::size_t>(std::max(picture.width, 0)) *
@@ -320,14 +325,20 @@ void MainView::SyncList(Entry& entry) {
     entry.shown_items = items;
     entry.shown_top = -1;
   }
-  if (list.currentRow() != box.ItemIndex()) {
-    list.setCurrentRow(box.ItemIndex());
-    if (box.ItemIndex() < 0) list.clearSelection();
-  }
   if (box.TopIndex() != entry.shown_top && box.Count() > 0) {
     list.scrollToItem(list.item(box.TopIndex()), QAbstractItemView::PositionAtTop);
     entry.shown_top = box.TopIndex();
   }
+  if (list.currentRow() == box.ItemIndex()) return;
+  // A row the program selects out of view is scrolled into it. The model hears where the list
+  // now starts, as from a user's scroll, so that a list paired with it follows.
+  const int top = TopRow(list);
+  list.setCurrentRow(box.ItemIndex());
+  if (box.ItemIndex() < 0) list.clearSelection();
+  if (TopRow(list) == top) return;
+  static_cast<tk::ListBox&>(*entry.control).UserScroll(TopRow(list));
+  entry.shown_top = box.TopIndex();
+  SyncSoon();
 }
 
 void MainView::SyncGrid(Entry& entry) {

@@ -51,8 +51,10 @@ void ExpectDrawnAsHeld(QListWidget& list, const char* what) {
   QApplication::processEvents();
   QWidget* window = list.window();
   const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
-  const QRect area(list.viewport()->mapTo(window, QPoint(0, 0)), list.viewport()->size());
-  const QImage held = list.viewport()->grab().toImage().convertToFormat(screen.format());
+  // Only the part the sheet's scrolling leaves in view.
+  const QRect seen = list.viewport()->visibleRegion().boundingRect();
+  const QRect area(list.viewport()->mapTo(window, seen.topLeft()), seen.size());
+  const QImage held = list.viewport()->grab(seen).toImage().convertToFormat(screen.format());
   EXPECT_TRUE(screen.copy(area) == held) << what << ": the rows drawn are not the list's rows";
 }
 
@@ -69,12 +71,16 @@ void ClickScrollArrowDown(QScrollBar& bar) {
   QTest::mouseClick(&bar, Qt::LeftButton, {}, arrow.center());
 }
 
-// One notch a step: down for steps below 0.
+// Notch by notch: up for steps above 0, down below.
 void TurnWheel(QListWidget& list, int steps) {
   const QPoint at(10, 10);
-  QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(list.viewport(), &wheel);
+  for (int i = 0; i < std::abs(steps); ++i) {
+    QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), QPoint(),
+                      QPoint(0, steps > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list.viewport(), &wheel);
+  }
+  QApplication::processEvents();  // as the event loop does before the next user action
 }
 
 TEST_F(FlowTest, WordListsScrollTogetherAndTakeTheRowUnderTheMouse) {
@@ -91,22 +97,40 @@ TEST_F(FlowTest, WordListsScrollTogetherAndTakeTheRowUnderTheMouse) {
       Type((std::string("Zed") + c).c_str());
       Press(Qt::Key_Return);
     }
-    TurnWheel(*entries, 10);  // back to the first rows
     // Scrolled one way in one list, the row is clicked in the other.
+    enum class Way { kScrollBarArrow, kWheel, kArrowKey };
     const struct {
-      const char* way;
+      const char* name;
+      Way way;
       QListWidget* scrolled;
       QListWidget* clicked;
-    } cases[] = {{"scroll bar arrow", entries, partner}, {"wheel", partner, entries}};
+    } cases[] = {{"scroll bar arrow", Way::kScrollBarArrow, entries, partner},
+                 {"wheel", Way::kWheel, partner, entries},
+                 {"arrow key past the last row shown", Way::kArrowKey, partner, entries}};
     for (const auto& c : cases) {
-      SCOPED_TRACE(c.way);
+      SCOPED_TRACE(c.name);
       Reach(*window.*e.entries);
+      TurnWheel(*entries, 10);  // back to the first rows
       const int before = TopRow(*entries);
-      if (c.scrolled == entries) {
-        ClickScrollArrowDown(*entries->verticalScrollBar());
-        ClickScrollArrowDown(*entries->verticalScrollBar());
-      } else {
-        TurnWheel(*partner, -1);
+      switch (c.way) {
+        case Way::kScrollBarArrow:
+          ClickScrollArrowDown(*c.scrolled->verticalScrollBar());
+          ClickScrollArrowDown(*c.scrolled->verticalScrollBar());
+          break;
+        case Way::kWheel:
+          TurnWheel(*c.scrolled, -1);
+          break;
+        case Way::kArrowKey: {
+          // The row half shown at the bottom, clicked where it shows, is scrolled into view in
+          // both lists; then the keys move on.
+          const QPoint bottom(10, c.scrolled->viewport()->height() - 2);
+          QTest::mouseClick(c.scrolled->viewport(), Qt::LeftButton, {}, bottom);
+          QApplication::processEvents();
+          EXPECT_EQ(TopRow(*partner), TopRow(*entries)) << "after the click";
+          QTest::keyClick(c.scrolled, Qt::Key_Down);
+          QTest::keyClick(c.scrolled, Qt::Key_Down);
+          break;
+        }
       }
       view->TickTimers();
       const int top = TopRow(*entries);
