@@ -12,7 +12,9 @@ namespace vt::fuzz {
 
 class QuietMessages : public tk::MessageBoxes {
  public:
-  tk::MessageReply Show(const std::string&, const std::string&, tk::MessageStyle) override {
+  using tk::MessageBoxes::Show;
+  tk::MessageReply Show(const std::string&, const std::string&, tk::MessageStyle,
+                        tk::MessagePath) override {
     return tk::MessageReply::kNo;
   }
 };
@@ -38,14 +40,14 @@ class QuietSettings : public tk::SettingsStore {
 };
 class QuietHelp : public tk::Help {
  public:
-  void Contents(const std::string&) override {}
-  void Search(const std::string&, const std::string&) override {}
-  void Topic(const std::string&, int) override {}
+  bool Contents(const std::string&) override { return true; }
+  bool Search(const std::string&, const std::string&) override { return true; }
+  bool Topic(const std::string&, int) override { return true; }
   void Quit(const std::string&) override {}
 };
 class QuietShell : public tk::Shell {
  public:
-  void OpenDocument(const std::string&) override {}
+  bool OpenDocument(const std::string&) override { return true; }
 };
 // A plug-in named by a preference file is never started: it counts as one that failed.
 class NoProcesses : public tk::ProcessRunner {

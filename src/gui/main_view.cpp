@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "gui/cp1252.h"
+#include "gui/path_text.h"
 
 namespace vt::gui {
 namespace {
@@ -156,6 +157,18 @@ void MainView::Act(const std::function<void()>& action) {
   Sync();
 }
 
+void MainView::SyncSoon() {
+  if (sync_queued_) return;
+  sync_queued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        sync_queued_ = false;
+        Sync();
+      },
+      Qt::QueuedConnection);
+}
+
 void MainView::TickTimers() {
   const std::vector<tk::Control*> controls = window_.Controls();
   Act([&] {
@@ -268,7 +281,7 @@ bool MainView::EditKey(tk::Edit& edit, QObject* line, QEvent* event) {
   auto* box = static_cast<QLineEdit*>(line);
   if (static_cast<unsigned char>(result) >= 0x20) {
     box->insert(FromCp1252(std::string(1, result)));
-    Act([&] { edit.UserSetText(ToCp1252(box->text())); });
+    Act([&] { edit.UserSetText(ModelText(edit, box->text())); });
   }
   return true;
 }

@@ -51,6 +51,8 @@ class MainView : public QMainWindow {
   void Sync();
   // Runs Tick() on every timer control, then syncs.
   void TickTimers();
+  // Syncs once the event in hand is done (a change the model made outside a user's act).
+  void SyncSoon();
 
   // The widget of a control (for menu items, nullptr), the action of a menu item.
   QWidget* WidgetOf(const tk::Control& control) const;
@@ -173,6 +175,7 @@ class MainView : public QMainWindow {
   QVBoxLayout* right_layout_ = nullptr;
   const tk::Control* shown_focus_ = nullptr;
   bool syncing_ = false;
+  bool sync_queued_ = false;
 };
 
 }  // namespace vt::gui

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,17 +14,10 @@
 #include <cstdio>
 
 #include "gui/cp1252.h"
+#include "gui/path_text.h"
 
 namespace vt::gui {
 namespace {
-
-QString PathText(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string PathBytes(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
 
 // "*.a;*.b" -> "*.a *.b"; "*.*" -> "*" (Qt's "*.*" would skip names without a dot).
 QString QtPatterns(const QString& patterns) {
@@ -50,11 +42,11 @@ QString DescriptionWithoutPatterns(QString description) {
 }  // namespace
 
 tk::MessageReply QtMessageBoxes::Show(const std::string& text, const std::string& caption,
-                                      tk::MessageStyle style) {
+                                      tk::MessageStyle style, tk::MessagePath path) {
   QMessageBox box(parent_);
-  box.setWindowTitle(FromCp1252(caption));
+  box.setWindowTitle(path == tk::MessagePath::kCaption ? PathText(caption) : FromCp1252(caption));
   box.setTextFormat(Qt::PlainText);
-  box.setText(FromCp1252(text));
+  box.setText(path == tk::MessagePath::kText ? PathText(text) : FromCp1252(text));
   switch (style) {
     case tk::MessageStyle::kStop:
       box.setIcon(QMessageBox::Critical);
@@ -117,7 +109,7 @@ void QtEventPump::ProcessPendingEvents() {
   QCoreApplication::processEvents();
 }
 
-void QtShell::OpenDocument(const std::string& path) {
+bool QtShell::OpenDocument(const std::string& path) {
   QString file = PathText(path);
   QString anchor;
   // "file#anchor" names a place in a file when only "file" exists (a help topic).
@@ -128,7 +120,7 @@ void QtShell::OpenDocument(const std::string& path) {
   }
   QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
   if (!anchor.isEmpty()) url.setFragment(anchor);
-  QDesktopServices::openUrl(url);
+  return QDesktopServices::openUrl(url);
 }
 
 void QtApplication::Terminate(int exit_code) {

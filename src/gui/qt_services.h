@@ -15,12 +15,14 @@
 
 namespace vt::gui {
 
-// Modal message boxes over the main window (once it exists). Text and caption are Windows-1252.
+// Modal message boxes over the main window (once it exists). Text and caption are Windows-1252,
+// but for the part that holds a path: that is the file system's.
 class QtMessageBoxes : public tk::MessageBoxes {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
-  tk::MessageReply Show(const std::string& text, const std::string& caption,
-                        tk::MessageStyle style) override;
+  using tk::MessageBoxes::Show;
+  tk::MessageReply Show(const std::string& text, const std::string& caption, tk::MessageStyle style,
+                        tk::MessagePath path) override;
 
  private:
   QPointer<QWidget> parent_;
@@ -52,9 +54,10 @@ class QtEventPump : public tk::EventPump {
   void ProcessPendingEvents() override;
 };
 
+// The desktop's viewer through QDesktopServices; false when it could not be started.
 class QtShell : public tk::Shell {
  public:
-  void OpenDocument(const std::string& path) override;
+  bool OpenDocument(const std::string& path) override;
 };
 
 // Terminate may come before the event loop runs (an unattended start), when exit() would be lost,

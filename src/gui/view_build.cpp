@@ -25,6 +25,7 @@
 
 #include "gui/control_bands.h"
 #include "gui/cp1252.h"
+#include "gui/path_text.h"
 #include "gui/widgets.h"
 
 namespace vt::gui {
@@ -371,10 +372,13 @@ QWidget* MainView::MakeWidget(Entry& entry) {
           if (model->Reachable()) tk::Fire(model->on_double_click);
         });
       });
+      // Scrolled by the user (wheel, scroll bar, a key or click that moved past the edge): the
+      // model hears it at once, and a list paired with this one follows in the next sync.
       connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, model, list, e] {
         if (syncing_) return;
-        model->SetTopIndex(std::max(0, list->indexAt(QPoint(1, 1)).row()));
+        model->UserScroll(std::max(0, list->indexAt(QPoint(1, 1)).row()));
         e->shown_top = model->TopIndex();
+        SyncSoon();
       });
       Watch(list->viewport(), control);
       focus_[list] = control;
@@ -410,7 +414,7 @@ QWidget* MainView::MakeWidget(Entry& entry) {
       auto* line = new QLineEdit(this);
       auto* model = static_cast<tk::Edit*>(control);
       connect(line, &QLineEdit::textEdited, this, [this, model](const QString& text) {
-        Act([&] { model->UserSetText(ToCp1252(text)); });
+        Act([&] { model->UserSetText(ModelText(*model, text)); });
       });
       Watch(line, control);
       focus_[line] = control;

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "gui/cp1252.h"
+#include "gui/path_text.h"
 
 namespace vt::gui {
 namespace {
@@ -44,6 +45,11 @@ QString JoinLines(const std::vector<std::string>& lines) {
     text += FromCp1252(lines[i]);
   }
   return text;
+}
+
+// The row at the top of a list's view.
+int TopRow(const QListWidget& list) {
+  return std::max(0, list.indexAt(QPoint(1, 1)).row());
 }
 
 // A picture with the wrong number of pixels is no picture.
@@ -175,7 +181,12 @@ void MainView::SyncEntry(Entry& entry) {
       const auto& edit = static_cast<tk::Edit&>(control);
       const int max = edit.MaxLength() == 0 ? 32767 : static_cast<int>(edit.MaxLength());
       if (line.maxLength() != max) line.setMaxLength(max);
-      if (ToCp1252(line.text()) != edit.Text()) line.setText(FromCp1252(edit.Text()));
+      // A path whose bytes the file system cannot spell shows as near as it can; while the box
+      // shows that, it stays as it is.
+      const QString shown = ShownText(control, edit.Text());
+      if (ModelText(control, line.text()) != edit.Text() && line.text() != shown) {
+        line.setText(shown);
+      }
       return;
     }
     case tk::ControlKind::kMemo:
@@ -185,7 +196,7 @@ void MainView::SyncEntry(Entry& entry) {
     case tk::ControlKind::kLabel:
       if (entry.shown_text != control.Caption()) {
         entry.shown_text = control.Caption();
-        static_cast<QLabel&>(widget).setText(FromCp1252(entry.shown_text));
+        static_cast<QLabel&>(widget).setText(ShownText(control, entry.shown_text));
       }
       return;
     case tk::ControlKind::kImage: {
@@ -228,7 +239,7 @@ void MainView::SyncEntry(Entry& entry) {
       for (std::size_t i = 0; i < entry.panels.size(); ++i) {
         // One line: a line end (the clock's text ends in one) would make the bar taller and the
         // sheets shorter.
-        QString text = FromCp1252(bar.PanelText(static_cast<int>(i)));
+        QString text = ShownText(control, bar.PanelText(static_cast<int>(i)));
         text.replace(QLatin1Char('\r'), QLatin1Char(' '))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (entry.panels[i] && entry.panels[i]->text() != text) entry.panels[i]->setText(text);
@@ -302,7 +313,9 @@ void MainView::SyncMenuItem(Entry& entry) {
   const QSignalBlocker block(&action);
   if (!entry.menu && action.isSeparator() != item.Separator())
     action.setSeparator(item.Separator());
-  const QString text = FromCp1252(item.Caption());
+  QString text = ShownText(item, item.Caption());
+  // A path's '&' is a character, not the mark of a shortcut key.
+  if (item.ShowsPath()) text.replace(QLatin1Char('&'), QStringLiteral("&&"));
   if (action.text() != text) {
     if (entry.menu) {
       entry.menu->setTitle(text);
@@ -339,7 +352,8 @@ void MainView::SyncPages(Entry& entry) {
 void MainView::SyncList(Entry& entry) {
   auto& list = static_cast<QListWidget&>(*entry.widget);
   const auto& box = static_cast<const tk::ListBox&>(*entry.control);
-  const QSignalBlocker block_scroll(list.verticalScrollBar());
+  // The scroll bar's signals stay on: they move the rows drawn (its own scroll handler ignores
+  // what a sync does).
   const std::vector<std::string>& items = box.Items();
   if (items != entry.shown_items) {
     const int count = box.Count();
@@ -363,14 +377,20 @@ void MainView::SyncList(Entry& entry) {
     entry.shown_items = items;
     entry.shown_top = -1;
   }
-  if (list.currentRow() != box.ItemIndex()) {
-    list.setCurrentRow(box.ItemIndex());
-    if (box.ItemIndex() < 0) list.clearSelection();
-  }
   if (box.TopIndex() != entry.shown_top && box.Count() > 0) {
     list.scrollToItem(list.item(box.TopIndex()), QAbstractItemView::PositionAtTop);
     entry.shown_top = box.TopIndex();
   }
+  if (list.currentRow() == box.ItemIndex()) return;
+  // A row the program selects out of view is scrolled into it. The model hears where the list
+  // now starts, as from a user's scroll, so that a list paired with it follows.
+  const int top = TopRow(list);
+  list.setCurrentRow(box.ItemIndex());
+  if (box.ItemIndex() < 0) list.clearSelection();
+  if (TopRow(list) == top) return;
+  static_cast<tk::ListBox&>(*entry.control).UserScroll(TopRow(list));
+  entry.shown_top = box.TopIndex();
+  SyncSoon();
 }
 
 void MainView::SyncGrid(Entry& entry) {

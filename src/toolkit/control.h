@@ -115,6 +115,10 @@ class Control {
   // Background colour as 0xRRGGBB; -1 is the toolkit's default.
   int Color() const { return color_; }
   void SetColor(int color) { color_ = color; }
+  // The caption (an edit box's text too) is a file path: the file system's bytes, which a front
+  // end shows, and reads back, as the file system spells them rather than as the program's text.
+  bool ShowsPath() const { return shows_path_; }
+  void SetShowsPath(bool path) { shows_path_ = path; }
 
   // Showing, hiding and enabling from code run nothing.
   bool Enabled() const { return enabled_; }
@@ -162,6 +166,7 @@ class Control {
   int color_ = -1;
   Align align_ = Align::kFlow;
   bool new_row_ = false;
+  bool shows_path_ = false;
   bool enabled_ = true;
   bool visible_ = true;
   bool usable_while_locked_ = false;

@@ -44,6 +44,12 @@ void ListBox::UserSelect(int row) {
   Fire(on_click);
 }
 
+void ListBox::UserScroll(int row) {
+  const int before = top_;
+  SetTopIndex(row);
+  if (top_ != before) Fire(on_scroll);
+}
+
 void ListBox::UserDoubleClick(int row) {
   UserSelect(row);
   if (Reachable()) Fire(on_double_click);

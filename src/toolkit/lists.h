@@ -9,7 +9,7 @@
 namespace tk {
 
 // A list of text rows with at most one selected row. Setting the selection or the top row from
-// code runs nothing; a user's selection runs the click handler.
+// code runs nothing; a user's selection runs the click handler, a user's scroll the scroll handler.
 class ListBox : public Control {
  public:
   // Where a list lies over the rows of another list (a view of some of its rows, drawn over
@@ -33,6 +33,8 @@ class ListBox : public Control {
   // A drag that started in this list was dropped on a row (-1: below the rows).
   std::function<void(int row)> on_drag_drop;
   KeyDownHandler on_key_down;
+  // A user scrolled the list: its top row is another.
+  Handler on_scroll;
 
   const std::vector<std::string>& Items() const { return items_; }
   int Count() const { return static_cast<int>(items_.size()); }
@@ -61,6 +63,8 @@ class ListBox : public Control {
   void SetOver(const Overlay& overlay) { overlay_ = overlay; }
 
   void UserSelect(int row);
+  // The user's scrolling left `row` at the top (a wheel, the scroll bar, a key that moved on).
+  void UserScroll(int row);
   void UserDoubleClick(int row);
   void UserMouseDown(bool right_button, int row);
   void UserDragDrop(int row);

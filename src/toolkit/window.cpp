@@ -25,11 +25,8 @@ void Window::UserHelp(const Control* control) {
   if (help == nullptr) return;
   int topic = control != nullptr ? control->HelpTopic() : 0;
   if (topic == 0) topic = help_context_;
-  if (topic == 0) {
-    help->Contents(help_file_);
-    return;
-  }
-  help->Topic(help_file_, topic);
+  const bool shown = topic == 0 ? help->Contents(help_file_) : help->Topic(help_file_, topic);
+  if (!shown) Fire(on_help_not_shown);
 }
 
 void Window::Register(Control* control) {

@@ -33,8 +33,9 @@ class Window {
   int HelpContext() const { return help_context_; }
   void SetHelpContext(int context) { help_context_ = context; }
   // A user asked for help on a control (F1) or on the window (nullptr): its topic, else the
-  // window's, else the contents.
+  // window's, else the contents. When no viewer could be started for it, on_help_not_shown runs.
   void UserHelp(const Control* control);
+  Handler on_help_not_shown;
 
   // The mouse moved over the window itself, outside every control.
   MouseHandler on_mouse_move;

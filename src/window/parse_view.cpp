@@ -61,6 +61,7 @@ void TParseView::BindHandlers() {
   BindOutputFormatHandlers();
   BindNameHandlers();
   BindWordListHandlers();
+  BindListPairHandlers();
   BindDateComboHandlers();
 }
 

@@ -71,6 +71,9 @@ class TParseView : public tk::Window,
   void FormCreate();
   void FormShow();
   void HalfSecondTimer();
+  // The timer's step for lists shown row for row: the second of each pair takes the first's
+  // top row (main/list_pairs.cpp).
+  void ScrollListPairsTogether();
   // CityInStreet checked while the city sources are the street sources, and its state copied.
   void SyncCityInStreet();
   void FormClose();
@@ -87,6 +90,8 @@ class TParseView : public tk::Window,
   void SearchforHelpOn1Click();
   void PageHelpClick();
   void ViewLogFile1Click();
+  // No viewer could be started for the help or log file: a message names the file.
+  void SayNoViewer(const std::string& path);
   void ClearLogFile1Click();
   void ZoomClick();
   void MinimiseClick();
@@ -256,6 +261,10 @@ class TParseView : public tk::Window,
   void ClearOutputClick();
   void AutoWidthClick();
   void OutputFormatGroupBoxClick();
+  // One rule for every change of the output format (a click, a refused dBase choice, a loaded,
+  // copied or cloned set-up): one format button is checked, comma when none was, and Date,
+  // Logic and the refused field-name line go with dBase output alone.
+  void SettleOutputFormat();
   // The dBase check of the output fields: false (with the message, the failing field selected
   // and dBase output unchecked) when a field lacks its width or decimals.
   bool DbaseFieldsPass();
@@ -488,6 +497,8 @@ class TParseView : public tk::Window,
   void BindNameHandlers();
   void BindPartOrderHandlers();
   void BindWordListHandlers();
+  // A user's scroll of either list of a pair scrolls the other with it.
+  void BindListPairHandlers();
   // Shows a gender on the added-name radio buttons without storing it again.
   void ShowAddedGender(std::int32_t gender);
   // What the output and page sheets need when they come to the front.

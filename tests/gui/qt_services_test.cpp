@@ -86,6 +86,35 @@ TEST_F(QtServicesTest, MessageBoxStyles) {
   }
 }
 
+// The part of a message that holds a path is the file system's spelling; the rest the program's.
+TEST_F(QtServicesTest, MessagePathsShowAsTheFileSystemSpellsThem) {
+  const QString utf8 = QString::fromUtf8("\xC3\xA9");  // the bytes of "é" in a UTF-8 file name
+  const QString cp1252 = QString::fromUtf8("\xC3\x83\xC2\xA9");  // the same bytes read as text
+  const struct {
+    tk::MessagePath path;
+    QString text;
+    QString title;
+  } rows[] = {
+      {tk::MessagePath::kNone, cp1252, cp1252},
+      {tk::MessagePath::kText, utf8, cp1252},
+      {tk::MessagePath::kCaption, cp1252, utf8},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.path));
+    QtMessageBoxes boxes;
+    QString text;
+    QString title;
+    testing::WhenMessageBox([&](QMessageBox& box) {
+      text = box.text();
+      title = box.windowTitle();
+      box.accept();
+    });
+    boxes.Show("\xC3\xA9", "\xC3\xA9", tk::MessageStyle::kNote, row.path);
+    EXPECT_EQ(text, row.text);
+    EXPECT_EQ(title, row.title);
+  }
+}
+
 TEST_F(QtServicesTest, ClipboardKeepsBytes) {
   QtClipboard clipboard;
   std::string bytes;
@@ -96,6 +125,12 @@ TEST_F(QtServicesTest, ClipboardKeepsBytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     EXPECT_EQ(back[i], bytes[i]) << "byte 0x" << std::hex << (i + 1);
   }
+}
+
+// The offscreen platform has no desktop viewer: the shell says so.
+TEST_F(QtServicesTest, ShellSaysWhenNoViewerStarts) {
+  QtShell shell;
+  EXPECT_FALSE(shell.OpenDocument(VONTRASK_SOURCE_DIR "/README.md"));
 }
 
 // QtApplication::Terminate is tested in run_window_test.cpp, in processes of their own: exit()

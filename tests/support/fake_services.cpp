@@ -22,8 +22,8 @@ std::string Trim(const std::string& text) {
 }  // namespace
 
 MessageReply FakeMessageBoxes::Show(const std::string& text, const std::string& caption,
-                                    MessageStyle style) {
-  shown.push_back({text, caption, style});
+                                    MessageStyle style, MessagePath path) {
+  shown.push_back({text, caption, style, path});
   if (style != MessageStyle::kQuestion) return MessageReply::kOk;
   if (replies.empty()) return MessageReply::kNo;
   MessageReply reply = replies.front();

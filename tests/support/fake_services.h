@@ -16,13 +16,15 @@ struct ShownMessage {
   std::string text;
   std::string caption;
   MessageStyle style;
+  MessagePath path = MessagePath::kNone;
 };
 
 // Records every message; answers questions from a script (No when the script is empty).
 class FakeMessageBoxes : public MessageBoxes {
  public:
-  MessageReply Show(const std::string& text, const std::string& caption,
-                    MessageStyle style) override;
+  using MessageBoxes::Show;
+  MessageReply Show(const std::string& text, const std::string& caption, MessageStyle style,
+                    MessagePath path) override;
   std::vector<ShownMessage> shown;
   std::deque<MessageReply> replies;
 };
@@ -52,23 +54,35 @@ class FakeSettingsStore : public SettingsStore {
   std::map<std::string, std::string> values;  // "path|SECTION|KEY" -> value
 };
 
+// Records the calls; `viewer` false: no viewer starts, and every call says so.
 class FakeHelp : public Help {
  public:
-  void Contents(const std::string& file) override { calls.push_back("contents " + file); }
-  void Search(const std::string& file, const std::string& key) override {
-    calls.push_back("search " + file + " [" + key + "]");
+  bool Contents(const std::string& file) override {
+    calls.push_back("contents " + file);
+    return viewer;
   }
-  void Topic(const std::string& file, int context) override {
+  bool Search(const std::string& file, const std::string& key) override {
+    calls.push_back("search " + file + " [" + key + "]");
+    return viewer;
+  }
+  bool Topic(const std::string& file, int context) override {
     calls.push_back("topic " + file + " " + std::to_string(context));
+    return viewer;
   }
   void Quit(const std::string& file) override { calls.push_back("quit " + file); }
   std::vector<std::string> calls;
+  bool viewer = true;
 };
 
+// Records the documents asked for; `viewer` false: none can be shown.
 class FakeShell : public Shell {
  public:
-  void OpenDocument(const std::string& path) override { opened.push_back(path); }
+  bool OpenDocument(const std::string& path) override {
+    opened.push_back(path);
+    return viewer;
+  }
   std::vector<std::string> opened;
+  bool viewer = true;
 };
 
 // Runs a test's function in place of the program; records the calls.

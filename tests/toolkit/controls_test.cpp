@@ -373,12 +373,17 @@ TEST_F(TraceWindow, ALockedWindowLetsTheUserReachOnlyTheControlsMarkedUsable) {
   EXPECT_EQ(trace, (std::vector<std::string>{"Go", "change", "sheet", "Edit exit", "Go"}));
 }
 
-TEST_F(TraceWindow, UserListSelectionRunsClick) {
+TEST_F(TraceWindow, UserListSelectionRunsClickAndScrollRunsScroll) {
   ListBox list(window, "List");
   list.SetItems({"a", "b"});
   list.on_click = [&] { trace.push_back(std::to_string(list.ItemIndex())); };
+  list.on_scroll = [&] { trace.push_back("top " + std::to_string(list.TopIndex())); };
   list.UserSelect(1);
-  EXPECT_EQ(trace, std::vector<std::string>{"1"});
+  list.SetTopIndex(1);  // from code: nothing runs
+  list.UserScroll(0);
+  list.UserScroll(0);  // no change of the top row
+  list.UserScroll(5);
+  EXPECT_EQ(trace, (std::vector<std::string>{"1", "top 0", "top 1"}));
 }
 
 TEST_F(TraceWindow, ScrollBarClampsAndRunsOnChange) {

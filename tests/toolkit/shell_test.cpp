@@ -47,7 +47,7 @@ TEST(XdgShell, StartsTheOpenerAndLeavesNoChild) {
   WriteBytes(document, "log");
 
   XdgShell shell(opener);
-  shell.OpenDocument(document);
+  EXPECT_TRUE(shell.OpenDocument(document));
 
   ASSERT_TRUE(AppearsWithin(scratch.Path("report"), std::chrono::seconds(20)));
   EXPECT_EQ(ReadBytes(scratch.Path("report")), document + "\n/dev/null");
@@ -57,12 +57,18 @@ TEST(XdgShell, StartsTheOpenerAndLeavesNoChild) {
   EXPECT_EQ(errno, ECHILD);
 }
 
-TEST(XdgShell, MissingOpenerIsIgnored) {
+// An opener that is missing, or that is no program, starts nothing and says so.
+TEST(XdgShell, AnOpenerThatCannotStartSaysSo) {
   ScratchDir scratch;
-  XdgShell by_path(scratch.Path("no-such-opener"));
-  by_path.OpenDocument("/etc/hostname");
-  XdgShell by_name("vontrask-no-such-opener");
-  by_name.OpenDocument("/etc/hostname");
+  const std::string junk = scratch.Path("junk");
+  WriteBytes(junk, "not a program\n");
+  ::chmod(junk.c_str(), 0755);
+  for (const std::string& opener :
+       {scratch.Path("no-such-opener"), std::string("vontrask-no-such-opener"), junk}) {
+    SCOPED_TRACE(opener);
+    XdgShell shell(opener);
+    EXPECT_FALSE(shell.OpenDocument("/etc/hostname"));
+  }
   int status = 0;
   EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
 }
@@ -100,27 +106,36 @@ TEST(ShellHelp, OpensTheHelpFileOrItsTopic) {
   std::string missing = scratch.Path("missing.html");
   struct Row {
     const char* name;
-    std::function<void(Help&)> call;
+    std::function<bool(Help&)> call;
     std::vector<std::string> opened;
   };
   const Row rows[] = {
-      {"contents", [&](Help& h) { h.Contents(file); }, {file}},
-      {"search", [&](Help& h) { h.Search(file, ""); }, {file}},
-      {"topic", [&](Help& h) { h.Topic(file, 6); }, {file + "#context-6"}},
-      {"topic 403", [&](Help& h) { h.Topic(file, 403); }, {file + "#context-403"}},
-      {"quit", [&](Help& h) { h.Quit(file); }, {}},
-      {"contents of a missing file", [&](Help& h) { h.Contents(missing); }, {}},
-      {"search of a missing file", [&](Help& h) { h.Search(missing, "x"); }, {}},
-      {"topic of a missing file", [&](Help& h) { h.Topic(missing, 6); }, {}},
-      {"a directory", [&](Help& h) { h.Contents(scratch.Root()); }, {}},
-      {"no file name", [&](Help& h) { h.Topic("", 1); }, {}},
+      {"contents", [&](Help& h) { return h.Contents(file); }, {file}},
+      {"search", [&](Help& h) { return h.Search(file, ""); }, {file}},
+      {"topic", [&](Help& h) { return h.Topic(file, 6); }, {file + "#context-6"}},
+      {"topic 403", [&](Help& h) { return h.Topic(file, 403); }, {file + "#context-403"}},
+      {"quit",
+       [&](Help& h) {
+         h.Quit(file);
+         return true;
+       },
+       {}},
+      {"contents of a missing file", [&](Help& h) { return h.Contents(missing); }, {}},
+      {"search of a missing file", [&](Help& h) { return h.Search(missing, "x"); }, {}},
+      {"topic of a missing file", [&](Help& h) { return h.Topic(missing, 6); }, {}},
+      {"a directory", [&](Help& h) { return h.Contents(scratch.Root()); }, {}},
+      {"no file name", [&](Help& h) { return h.Topic("", 1); }, {}},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    testing::FakeShell shell;
-    ShellHelp help(shell);
-    row.call(help);
-    EXPECT_EQ(shell.opened, row.opened);
+    for (const bool viewer : {true, false}) {
+      SCOPED_TRACE(std::string(row.name) + (viewer ? "" : ", no viewer"));
+      testing::FakeShell shell;
+      shell.viewer = viewer;
+      ShellHelp help(shell);
+      // Only a viewer that was asked for and did not start is a failure.
+      EXPECT_EQ(row.call(help), viewer || row.opened.empty());
+      EXPECT_EQ(shell.opened, row.opened);
+    }
   }
 }
 

@@ -6,7 +6,7 @@
 namespace tk {
 
 MessageReply HeadlessMessageBoxes::Show(const std::string& text, const std::string& caption,
-                                        MessageStyle style) {
+                                        MessageStyle style, MessagePath /*path*/) {
   out_ << caption << ": " << text << '\n';
   out_.flush();
   return style == MessageStyle::kQuestion ? MessageReply::kNo : MessageReply::kOk;

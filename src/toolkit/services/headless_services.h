@@ -17,8 +17,10 @@ namespace tk {
 class HeadlessMessageBoxes : public MessageBoxes {
  public:
   explicit HeadlessMessageBoxes(std::ostream& out = std::cerr) : out_(out) {}
-  MessageReply Show(const std::string& text, const std::string& caption,
-                    MessageStyle style) override;
+  using MessageBoxes::Show;
+  // Paths and text alike go out as the bytes they are.
+  MessageReply Show(const std::string& text, const std::string& caption, MessageStyle style,
+                    MessagePath path) override;
 
  private:
   std::ostream& out_;

@@ -5,12 +5,13 @@
 
 namespace tk {
 
+// Each call returns false when a viewer was asked to show the help and could not be started.
 class Help {
  public:
   virtual ~Help() = default;
-  virtual void Contents(const std::string& help_file) = 0;
-  virtual void Search(const std::string& help_file, const std::string& key) = 0;
-  virtual void Topic(const std::string& help_file, int context) = 0;
+  [[nodiscard]] virtual bool Contents(const std::string& help_file) = 0;
+  [[nodiscard]] virtual bool Search(const std::string& help_file, const std::string& key) = 0;
+  [[nodiscard]] virtual bool Topic(const std::string& help_file, int context) = 0;
   virtual void Quit(const std::string& help_file) = 0;
 };
 

@@ -13,11 +13,22 @@ enum class MessageStyle {
 
 enum class MessageReply { kOk, kYes, kNo };
 
+// The part of a message that is, or holds, a file path: the file system's bytes, which a front
+// end shows as the file system spells them. The rest is the program's own text.
+enum class MessagePath {
+  kNone,
+  kText,
+  kCaption,
+};
+
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
-  virtual MessageReply Show(const std::string& text, const std::string& caption,
-                            MessageStyle style) = 0;
+  virtual MessageReply Show(const std::string& text, const std::string& caption, MessageStyle style,
+                            MessagePath path) = 0;
+  MessageReply Show(const std::string& text, const std::string& caption, MessageStyle style) {
+    return Show(text, caption, style, MessagePath::kNone);
+  }
 };
 
 }  // namespace tk

@@ -14,19 +14,18 @@ bool HelpFileExists(const std::string& help_file) {
 
 }  // namespace
 
-void ShellHelp::Contents(const std::string& help_file) {
-  if (HelpFileExists(help_file)) shell_.OpenDocument(help_file);
+bool ShellHelp::Contents(const std::string& help_file) {
+  return !HelpFileExists(help_file) || shell_.OpenDocument(help_file);
 }
 
 // The viewer's own find does the searching; the key has no place in a file name.
-void ShellHelp::Search(const std::string& help_file, const std::string& /*key*/) {
-  if (HelpFileExists(help_file)) shell_.OpenDocument(help_file);
+bool ShellHelp::Search(const std::string& help_file, const std::string& /*key*/) {
+  return !HelpFileExists(help_file) || shell_.OpenDocument(help_file);
 }
 
-void ShellHelp::Topic(const std::string& help_file, int context) {
-  if (HelpFileExists(help_file)) {
-    shell_.OpenDocument(help_file + "#context-" + std::to_string(context));
-  }
+bool ShellHelp::Topic(const std::string& help_file, int context) {
+  return !HelpFileExists(help_file) ||
+         shell_.OpenDocument(help_file + "#context-" + std::to_string(context));
 }
 
 void ShellHelp::Quit(const std::string& /*help_file*/) {}

@@ -9,13 +9,14 @@
 namespace tk {
 
 // Contents and search open the help file; a topic opens "file#context-N", the anchor the help
-// file gives the topic of context number N. A missing help file opens nothing.
+// file gives the topic of context number N. A missing help file opens nothing (and is no failed
+// viewer); otherwise the shell's answer is the result.
 class ShellHelp : public Help {
  public:
   explicit ShellHelp(Shell& shell) : shell_(shell) {}
-  void Contents(const std::string& help_file) override;
-  void Search(const std::string& help_file, const std::string& key) override;
-  void Topic(const std::string& help_file, int context) override;
+  bool Contents(const std::string& help_file) override;
+  bool Search(const std::string& help_file, const std::string& key) override;
+  bool Topic(const std::string& help_file, int context) override;
   // The viewer is not ours to close.
   void Quit(const std::string& help_file) override;
 

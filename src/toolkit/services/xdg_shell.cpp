@@ -78,19 +78,27 @@ std::string XdgShell::Target(const std::string& path) {
   return "file://" + UrlPath(absolute.lexically_normal().string()) + path.substr(hash);
 }
 
-void XdgShell::OpenDocument(const std::string& path) {
-  if (path.find('\0') != std::string::npos) return;
+bool XdgShell::OpenDocument(const std::string& path) {
+  if (path.find('\0') != std::string::npos) return false;
   std::string program = FindProgram(opener_);
-  if (program.empty()) return;
+  if (program.empty()) return false;
   std::string target = Target(path);
   char* argv[] = {program.data(), target.data(), nullptr};
   // The opener's chatter must not mix with our standard output, which may carry data.
   int null_fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  // A byte on this pipe says the opener was not started; a successful exec closes it unwritten.
+  int started[2] = {-1, -1};
+  if (::pipe2(started, O_CLOEXEC) != 0) {
+    if (null_fd >= 0) ::close(null_fd);
+    return false;
+  }
+  const char failed = 1;
 
   pid_t child = ::fork();
   if (child == 0) {
     // Only async-signal-safe calls from here: the parent may have threads.
-    if (::fork() == 0) {
+    const pid_t opener = ::fork();
+    if (opener == 0) {
       ::setsid();
       if (null_fd >= 0) {
         ::dup2(null_fd, STDIN_FILENO);
@@ -99,14 +107,25 @@ void XdgShell::OpenDocument(const std::string& path) {
       }
       ::execve(program.c_str(), argv, environ);
     }
+    if (opener <= 0) (void)!::write(started[1], &failed, 1);
     ::_exit(0);
   }
   if (null_fd >= 0) ::close(null_fd);
-  if (child < 0) return;
-  // The middle child exits at once; the opener, orphaned, is reaped by init.
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  ::close(started[1]);
+  bool ok = child > 0;
+  if (ok) {
+    // The middle child exits at once; the opener, orphaned, is reaped by init.
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    char byte = 0;
+    ssize_t got = 0;
+    while ((got = ::read(started[0], &byte, 1)) < 0 && errno == EINTR) {
+    }
+    ok = got == 0;
   }
+  ::close(started[0]);
+  return ok;
 }
 
 }  // namespace tk

@@ -11,8 +11,9 @@ class XdgShell : public Shell {
  public:
   // `opener` is the program that opens a document: a path, or a name looked up on PATH.
   explicit XdgShell(std::string opener = "xdg-open") : opener_(std::move(opener)) {}
-  // Starts the opener and returns at once; a missing opener or its failure is ignored.
-  void OpenDocument(const std::string& path) override;
+  // Starts the opener and returns as soon as it runs: false when it is missing or could not be
+  // started. What the opener then does is its own affair.
+  bool OpenDocument(const std::string& path) override;
 
   // What the opener receives for `path`: the path itself, or, for "file#anchor" where only
   // "file" exists, a file URL with the anchor (a path cannot carry one).

@@ -23,7 +23,10 @@ FrameControls::FrameControls(tk::Window& window) : w_(window) {
   AutoWidth.SetEnabled(false);
   EbcdicIn.SetCaption("EBCDIC Conversion");
   PreviousPreferences1.SetCaption("Previous Preferences:");
-  for (tk::MenuItem* item : HistoryItems) item->SetEnabled(false);
+  for (tk::MenuItem* item : HistoryItems) {
+    item->SetEnabled(false);
+    item->SetShowsPath(true);
+  }
   Exit1.SetCaption("E&xit");
   View1.SetCaption("&View");
   LargeHints.SetCaption("Show Large Yellow Hints");
@@ -105,6 +108,7 @@ FrameControls::FrameControls(tk::Window& window) : w_(window) {
     line->SetGeometry({0, 0, w_.ClientWidth(), 13});
   }
   FileNameLabel.SetGeometry({0, 0, 260, 13});
+  FileNameLabel.SetShowsPath(true);
   PositionMarkedLabel.SetGeometry({0, 0, 200, 13});
   TabListBox.SetGeometry({360, 40, 150, 200});
 

@@ -96,6 +96,8 @@ OutputControls::OutputControls(tk::Window& window, tk::TabSheet& output, tk::Tab
   TrailerBlockFile.SetHint(
       "The data copied from fhis file will be inserted after the records in the output file");
   TrailerBlockFileBrowse.SetCaption("Browse");
+  for (tk::Edit* path : {&HeaderBlockFile, &TrailerBlockFile, &PlugInProg})
+    path->SetShowsPath(true);
 }
 
 }  // namespace vt

@@ -154,12 +154,16 @@ void TParseView::DisplayGenderSheet() {
     GenderNames.Add("Gender " + std::to_string(i + 1));
     GenderValues.Add(k < GeneratedSourceValues.size() ? GeneratedSourceValues[k] : "");
   }
+  // Made again for every record: the rows stay scrolled where the user left them.
+  const int top = AddedGenders.TopIndex();
   AddedNames.Clear();
   AddedGenders.Clear();
   for (std::size_t i = 0; i < kAddedNameEditorSlots && AddedFirstNames[i][0] != '\0'; ++i) {
     AddedNames.Add(std::string(SlotText(AddedFirstNames[i])));
     AddedGenders.Add(std::string(GenderLetter(AddedFirstNameGenders[i])));
   }
+  AddedGenders.SetTopIndex(top);
+  AddedNames.SetTopIndex(top);
   AddedNames.SetItemIndex(AddedNameSelected);
   AddedGenders.SetItemIndex(AddedNameSelected);
   const std::string& test = TestNameIn.Text();

@@ -118,7 +118,8 @@ void TParseView::Open1Click() {
       IsRegularFile(InputFileName) ? std::fopen(InputFileName.c_str(), "rb") : nullptr;
   if (file == nullptr) {
     // Said aloud: a silent failure would leave the user guessing why nothing opened.
-    services().messages->Show("Cannot open that file.", InputFileName, tk::MessageStyle::kStop);
+    services().messages->Show("Cannot open that file.", InputFileName, tk::MessageStyle::kStop,
+                              tk::MessagePath::kCaption);
     DbaseInputActive = 0;
     return;
   }
@@ -165,7 +166,8 @@ void TParseView::Open1Click() {
 bool TParseView::OpenDbaseInput() {
   services().events->ProcessPendingEvents();
   if (!InputDataFile.Open(InputFileName)) {
-    services().messages->Show("Cannot open that file.", InputFileName, tk::MessageStyle::kStop);
+    services().messages->Show("Cannot open that file.", InputFileName, tk::MessageStyle::kStop,
+                              tk::MessagePath::kCaption);
     BackToNoInput(*this);
     return false;
   }
@@ -174,7 +176,7 @@ bool TParseView::OpenDbaseInput() {
   if (status != DbaseHeaderStatus::kOk) {
     services().messages->Show(status == DbaseHeaderStatus::kUnreadable ? "Cannot open that file."
                                                                        : "Too many fields in file.",
-                              InputFileName, tk::MessageStyle::kStop);
+                              InputFileName, tk::MessageStyle::kStop, tk::MessagePath::kCaption);
     BackToNoInput(*this);
     return false;
   }
@@ -298,8 +300,8 @@ void TParseView::ClipInClick() {
   ClipContents.PasteFromClipboard();
   std::ofstream out(ClipInTransferPath, std::ios::binary | std::ios::trunc);
   if (!out) {
-    services().messages->Show("Cannot open that file.", ClipInTransferPath,
-                              tk::MessageStyle::kStop);
+    services().messages->Show("Cannot open that file.", ClipInTransferPath, tk::MessageStyle::kStop,
+                              tk::MessagePath::kCaption);
     return;
   }
   out << ClipContents.Text();

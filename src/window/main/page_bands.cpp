@@ -47,7 +47,8 @@ void TParseView::SetPageHeaderButtonClick() {
   ClipBandHeight();
   ShowHeaderListBox.Click();
   PageClick.Click();
-  services().help->Topic(HelpFilePath, kHelpPageBands);
+  // Help the user did not ask for: without a viewer it is left unsaid.
+  static_cast<void>(services().help->Topic(HelpFilePath, kHelpPageBands));
 }
 
 void TParseView::SetPageFooterButtonClick() {
@@ -61,7 +62,7 @@ void TParseView::SetPageFooterButtonClick() {
   }
   ClipBandHeight();
   ShowFooterBlock.Click();
-  services().help->Topic(HelpFilePath, kHelpPageBands);
+  static_cast<void>(services().help->Topic(HelpFilePath, kHelpPageBands));
 }
 
 void TParseView::PageDataButtonClick() {

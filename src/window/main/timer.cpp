@@ -60,19 +60,7 @@ void TParseView::HalfSecondTimer() {
     for (tk::RadioButton* b : {&PageInputButton, &TaggedData, &TagTextButton}) b->SetChecked(true);
   }
 
-  const std::pair<tk::ListBox*, tk::ListBox*> pairs[] = {
-      {&InputFieldNamesListBox, &InputFieldsListBox},
-      {&AddedGenders, &AddedNames},
-      {&OutputFieldNamesListBox, &OutputFieldsListBox},
-      {&StreetTypeSubsts, &StreetTypes},
-      {&StateSubsts, &States},
-      {&TitleSubstsIn, &TitlesIn},
-      {&SuffixSubstsIn, &SufficesIn},
-      {&NonCivicSubstsIn, &NonCivicsIn},
-      {&SuiteDesignatorSubstsIn, &SuiteDesignatorsIn},
-      {&ParsedItemNames, &ParsedItemValues},
-  };
-  for (const auto& [first, second] : pairs) second->SetTopIndex(first->TopIndex());
+  ScrollListPairsTogether();
 
   tk::Clock& clock = *services().clock;
   StatusBar1.SetPanelText(0, AscTimeText(clock.Local(clock.Now())));

@@ -28,6 +28,7 @@ void TParseView::BindWindowHandlers() {
   SearchforHelpOn1.on_click = [this] { SearchforHelpOn1Click(); };
   PageHelp.on_click = [this] { PageHelpClick(); };
   ViewLogFile1.on_click = [this] { ViewLogFile1Click(); };
+  on_help_not_shown = [this] { SayNoViewer(HelpFile()); };
   ClearLogFile1.on_click = [this] { ClearLogFile1Click(); };
   Zoom.on_click = [this] { ZoomClick(); };
   Minimise.on_click = [this] { MinimiseClick(); };
@@ -44,19 +45,26 @@ void TParseView::BindWindowHandlers() {
 }
 
 void TParseView::HelpButtonClick() {
-  services().help->Contents(HelpFilePath);
+  if (!services().help->Contents(HelpFilePath)) SayNoViewer(HelpFilePath);
 }
 
 void TParseView::SearchforHelpOn1Click() {
-  services().help->Search(HelpFilePath, "");
+  if (!services().help->Search(HelpFilePath, "")) SayNoViewer(HelpFilePath);
 }
 
 void TParseView::PageHelpClick() {
-  services().help->Topic(HelpFilePath, kHelpPageSheet);
+  if (!services().help->Topic(HelpFilePath, kHelpPageSheet)) SayNoViewer(HelpFilePath);
 }
 
 void TParseView::ViewLogFile1Click() {
-  services().shell->OpenDocument(LogFilePath);
+  if (!services().shell->OpenDocument(LogFilePath)) SayNoViewer(LogFilePath);
+}
+
+void TParseView::SayNoViewer(const std::string& path) {
+  // A click that shows nothing must not leave the user guessing: the file is named, so that it
+  // can be opened by other means.
+  services().messages->Show("No program could be started to show " + path, "Viewer Not Started",
+                            tk::MessageStyle::kNote, tk::MessagePath::kText);
 }
 
 void TParseView::ClearLogFile1Click() {

@@ -33,16 +33,18 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-void ShowStop(TParseView& v, const std::string& text, const std::string& caption) {
-  v.services().messages->Show(text, caption, tk::MessageStyle::kStop);
+void ShowStop(TParseView& v, const std::string& text, const std::string& caption,
+              tk::MessagePath path = tk::MessagePath::kNone) {
+  v.services().messages->Show(text, caption, tk::MessageStyle::kStop, path);
 }
 
 // A run that cannot go on says why: in a box to the user who started it. A run from the command
 // line may have nobody at the window to answer a box: it says it on standard error and ends the
 // program with a failure status.
-void SayRunFailed(TParseView& v, const std::string& text, const std::string& caption) {
+void SayRunFailed(TParseView& v, const std::string& text, const std::string& caption,
+                  tk::MessagePath path) {
   if (v.CmdOutputFileName.empty()) {
-    ShowStop(v, text, caption);
+    ShowStop(v, text, caption, path);
     return;
   }
   v.services().app->WriteError(caption + ": " + text);
@@ -295,7 +297,8 @@ bool OpenOutput(TParseView& v, const std::string& path, OutputFormat format, boo
   o.in_place = append && AppendsInPlace(existing, format);
   if (existing.exists && !o.in_place && !named_for_us &&
       v.services().messages->Show(path + " exists. Overwrite?", "File exists",
-                                  tk::MessageStyle::kQuestion) != tk::MessageReply::kYes)
+                                  tk::MessageStyle::kQuestion,
+                                  tk::MessagePath::kText) != tk::MessageReply::kYes)
     return false;
   if (o.in_place && format == OutputFormat::kXml) {
     v.XMLTableName.SetText(existing.xml_table);
@@ -305,7 +308,7 @@ bool OpenOutput(TParseView& v, const std::string& path, OutputFormat format, boo
   o.file =
       o.in_place ? std::fopen(path.c_str(), rewrites ? "r+b" : "ab") : OpenTempBeside(path, o.temp);
   if (o.file != nullptr) return true;
-  SayRunFailed(v, "Cannot open that file.", path);
+  SayRunFailed(v, "Cannot open that file.", path, tk::MessagePath::kCaption);
   return false;
 }
 
@@ -414,11 +417,11 @@ void RunConversion(TParseView& v) {
   const FinishedOutput finished = FinishOutput(v, plan, run, opened, path);
   if (!finished.kept.empty()) {
     SayRunFailed(v, "The records could not be interleaved. They are in " + finished.kept + ".",
-                 "File Error");
+                 "File Error", tk::MessagePath::kText);
     return;
   }
   if (!finished.ok) {
-    SayRunFailed(v, "Cannot open that file.", path);
+    SayRunFailed(v, "Cannot open that file.", path, tk::MessagePath::kCaption);
     return;
   }
 

@@ -267,6 +267,7 @@ void TParseView::CloneButtonClick() {
   }
   const bool dbase = DbaseInputActive != 0;
   DbaseOutputButton.SetChecked(dbase);
+  SettleOutputFormat();
   const int total = std::min(InputFieldTotal, kMaxCopiedFields);
   for (int i = 1; i <= total; ++i) {
     const auto slot = static_cast<std::size_t>(i);

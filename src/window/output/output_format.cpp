@@ -1,6 +1,8 @@
 // The output format choice: the dBase and XML name fix-ups it makes, the special delimiter and
 // the XML names and translation options.
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "output/field_names.h"
 #include "strings/char_class.h"
@@ -38,7 +40,32 @@ void FixFieldNames(OutputTables& t, Fix fix) {
   }
 }
 
+constexpr tk::RadioButton TParseView::*kFormatButtons[] = {
+    &TParseView::DelimitedOutputButton,
+    &TParseView::TabDelimitedOutputButton,
+    &TParseView::SpecialDelimitedOutputButton,
+    &TParseView::FixedFormatOutputButton,
+    &TParseView::DbaseOutputButton,
+    &TParseView::WordPerfect,
+    &TParseView::XML,
+    &TParseView::ClipOut};
+
 }  // namespace
+
+void TParseView::SettleOutputFormat() {
+  const bool chosen = std::any_of(std::begin(kFormatButtons), std::end(kFormatButtons),
+                                  [this](auto button) { return (this->*button).Checked(); });
+  // With no button checked a run writes comma-delimited text: the buttons say so. Checking it
+  // runs the format click, which settles the rest.
+  if (!chosen) {
+    DelimitedOutputButton.SetChecked(true);
+    return;
+  }
+  const bool dbase = DbaseOutputButton.Checked();
+  DbaseDateButton.SetVisible(dbase);
+  DbaseLogicButton.SetVisible(dbase);
+  OutputFieldNames.SetEnabled(!dbase);
+}
 
 bool TParseView::DbaseFieldsPass() {
   for (int n = 1; n <= OutputFieldsInUse(); ++n) {
@@ -49,6 +76,7 @@ bool TParseView::DbaseFieldsPass() {
     DisplayOutput.Click();
     services().messages->Show(kDbaseAlert, "Output Format Alert", tk::MessageStyle::kNote);
     DbaseOutputButton.SetChecked(false);
+    SettleOutputFormat();
     return false;
   }
   return true;
@@ -62,14 +90,8 @@ void TParseView::OutputFormatGroupBoxClick() {
       if (OutputFieldFlags[slot] & kFlagDbaseLogic) OutputFieldWidths[slot] = 1;
     }
     OutputFieldNames.SetChecked(false);
-    OutputFieldNames.SetEnabled(false);
-    DbaseDateButton.SetVisible(true);
-    DbaseLogicButton.SetVisible(true);
-  } else {
-    DbaseDateButton.SetVisible(false);
-    DbaseLogicButton.SetVisible(false);
-    OutputFieldNames.SetEnabled(true);
   }
+  SettleOutputFormat();
   if (XML.Checked()) FixFieldNames(*this, MakeXmlName);
   DisplayOutput.Click();
   if (SpecialDelimitedOutputButton.Checked() && LoadingPreferences == 0)
@@ -77,11 +99,8 @@ void TParseView::OutputFormatGroupBoxClick() {
 }
 
 void TParseView::BindOutputFormatHandlers() {
-  for (tk::RadioButton* button :
-       {&DelimitedOutputButton, &TabDelimitedOutputButton, &SpecialDelimitedOutputButton,
-        &FixedFormatOutputButton, &DbaseOutputButton, &WordPerfect, &XML, &ClipOut}) {
-    button->on_click = [this] { OutputFormatGroupBoxClick(); };
-  }
+  for (tk::RadioButton TParseView::*button : kFormatButtons)
+    (this->*button).on_click = [this] { OutputFormatGroupBoxClick(); };
   OutputSpecialDelimiterEditBox.on_key_press = [this](char& key) {
     if (key != '\r') return;
     key = 0;

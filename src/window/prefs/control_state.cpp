@@ -261,6 +261,7 @@ void TParseView::RestoreControlState(const std::array<char, 2>& loaded_delimiter
   words.CheckIfSet(b, kFieldNamesBit);
   words.Follow(b, kGenderFromTitleBit);
   words.CheckIfSet(b, kDbaseOutputBit);
+  SettleOutputFormat();
   words.CheckIfSet(b, kPageLengthBits);
   if (!FixedLengthButton.Checked()) TakeFirstRecordAsFieldName.SetChecked(false);
   words.CheckIfSet(b, kPageDataBits);

@@ -81,7 +81,8 @@ void TParseView::CopyOutputFormatClick() {
     const PrefFileRead read =
         ReadPreferenceFile(PrefFileName, BindCopyTargets(*this, *this, *this, captions, *copy));
     if (!read.opened) {
-      services().messages->Show("Cannot open that file.", PrefFileName, tk::MessageStyle::kStop);
+      services().messages->Show("Cannot open that file.", PrefFileName, tk::MessageStyle::kStop,
+                                tk::MessagePath::kCaption);
       return;
     }
     // The input side's captions were read into the copy's scratch; the rest apply.
@@ -109,6 +110,7 @@ void TParseView::CopyOutputFormatClick() {
     }
     ClipOut.SetChecked((copy->OptionFlagsA & 0x400000) != 0);
     XML.SetChecked((copy->OptionFlagsA & 0x40000) != 0);
+    SettleOutputFormat();
     OutputSpecialDelimiterEditBox.SetText(std::string(TextOf(OutputSpecialDelimiterText)));
     // The copied fields' input fields belong to the other set-up.
     for (std::int16_t& source : OutputFieldSource) {

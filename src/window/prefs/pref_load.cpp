@@ -82,7 +82,8 @@ void TParseView::LoadConfiguration1Click() {
     const PrefFileRead read =
         ReadPreferenceFile(PrefFileName, BindPrefTargets(*this, *this, *this, *this, captions));
     if (!read.opened) {
-      services().messages->Show("Cannot open that file.", PrefFileName, tk::MessageStyle::kStop);
+      services().messages->Show("Cannot open that file.", PrefFileName, tk::MessageStyle::kStop,
+                                tk::MessagePath::kCaption);
       return;
     }
     PageControl.SetActivePage(&InputConfiguration);

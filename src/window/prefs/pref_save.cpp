@@ -40,12 +40,14 @@ void TParseView::SaveConfigurationClick() {
   PrefFileName = SavePrefsDialog.FileName();
   if (std::filesystem::exists(PrefFileName) &&
       services().messages->Show(PrefFileName + " exists. Overwrite?", "File exists",
-                                tk::MessageStyle::kQuestion) != tk::MessageReply::kYes) {
+                                tk::MessageStyle::kQuestion,
+                                tk::MessagePath::kText) != tk::MessageReply::kYes) {
     return;
   }
   // The whole image first, then one replacement: a failed write keeps the old file whole.
   if (!tk::ReplaceFileWith(PrefFileName, PreferenceImage())) {
-    services().messages->Show("Cannot open that file.", PrefFileName, tk::MessageStyle::kStop);
+    services().messages->Show("Cannot open that file.", PrefFileName, tk::MessageStyle::kStop,
+                              tk::MessagePath::kCaption);
     return;
   }
   if (PrefFileName.size() > kSettingsPathLimit) return;
