@@ -25,6 +25,7 @@
 
 #include "gui/cp1252.h"
 #include "gui/flow_layout.h"
+#include "gui/popup_list.h"
 #include "gui/widgets.h"
 
 namespace vt::gui {
@@ -181,6 +182,7 @@ void MainView::CreateWidget(Entry& entry) {
   if (widget == nullptr) return;
   entry.widget = widget;
   ApplySizes(entry);
+  SetUpKeys(entry);
   if (entry.kind != tk::ControlKind::kTabSheet && entry.kind != tk::ControlKind::kStatusBar) {
     AddToParent(entry);
   }
@@ -424,7 +426,7 @@ QWidget* MainView::MakeWidget(Entry& entry) {
       return group;
     }
     case tk::ControlKind::kListBox: {
-      auto* list = new UserList(this);
+      auto* list = Floats(*control) ? new PopupList(this) : new UserList(this);
       auto* model = static_cast<tk::ListBox*>(control);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
       list->setUniformItemSizes(true);

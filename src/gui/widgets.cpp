@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -81,6 +82,10 @@ void UserList::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
   const int row = currentRow();
   if (!MovesInList(event->key()) || row < 0 || row == before) return;
+  KeyMoved(row);
+}
+
+void UserList::KeyMoved(int row) {
   if (on_key_select) on_key_select(row);
 }
 
@@ -89,6 +94,25 @@ void UserList::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
   if (currentIndex() != before)
     selectionModel()->setCurrentIndex(before, QItemSelectionModel::NoUpdate);
+  viewport()->update();
+}
+
+void UserList::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  viewport()->update();
+}
+
+void UserList::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  // With a current row, the style marks that row; without one, nothing would show the focus.
+  if (!hasFocus() || currentIndex().isValid()) return;
+  QPainter painter(viewport());
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.state |= QStyle::State_KeyboardFocusChange;  // some styles draw it only after a key
+  frame.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+  frame.backgroundColor = palette().color(QPalette::Base);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void UserGrid::keyPressEvent(QKeyEvent* event) {

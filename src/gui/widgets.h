@@ -12,7 +12,8 @@ namespace vt::gui {
 
 // Qt moves a list's current row when the list gains the focus or its items change; only the
 // keys that move the selection (Up, Down, PageUp, PageDown, Home, End) are a user's choice. The
-// focus leaves the current row where it was, so that Down from no selection selects the first.
+// focus leaves the current row where it was, so that Down from no selection selects the first;
+// a list with the focus and no current row shows a focus frame instead.
 // The program hears a key by its code before the list moves on it, and may swallow it.
 class UserList : public QListWidget {
  public:
@@ -24,6 +25,10 @@ class UserList : public QListWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  // A key moved the current row to `row`.
+  virtual void KeyMoved(int row);
 };
 
 // The same for a grid, whose arrow keys also move between columns.
