@@ -15,11 +15,10 @@ bool IsStop(const QWidget& widget) {
 
 struct Walk {
   const std::vector<QWidget*>& areas;
-  const QWidget* leaving;
 
   // The stops at and below `widget`, which is not the root of another area.
   void Collect(QWidget& widget, std::vector<QWidget*>& out) const {
-    if (&widget == leaving || IsStop(widget)) {
+    if (IsStop(widget)) {
       out.push_back(&widget);
       return;
     }
@@ -67,8 +66,8 @@ std::vector<std::size_t> ReadingOrder(const std::vector<QRect>& rects) {
   return order;
 }
 
-std::vector<QWidget*> FocusChain(const std::vector<QWidget*>& areas, const QWidget* leaving) {
-  const Walk walk{areas, leaving};
+std::vector<QWidget*> FocusChain(const std::vector<QWidget*>& areas) {
+  const Walk walk{areas};
   std::vector<QWidget*> chain;
   for (QWidget* area : areas) {
     if (area != nullptr) walk.Collect(*area, chain);

@@ -19,10 +19,8 @@ std::vector<std::size_t> ReadingOrder(const std::vector<QRect>& rects);
 // The enabled, visible widgets that Tab stops at, area by area in the order given (a widget
 // belongs to the first area that holds it; null areas are skipped). Within an area, siblings are
 // read in ReadingOrder, and a widget holding stops (a group box, a panel) is read whole where it
-// lies. `leaving`, when it lies in an area, keeps its place even if it is no stop now: the widget
-// that is losing the focus because it was hidden or disabled.
-std::vector<QWidget*> FocusChain(const std::vector<QWidget*>& areas,
-                                 const QWidget* leaving = nullptr);
+// lies.
+std::vector<QWidget*> FocusChain(const std::vector<QWidget*>& areas);
 
 // The stop after `from` (before it when !forward), the chain being a ring; from outside the
 // chain, its first (last) stop; nullptr for an empty chain or one that holds only `from`.

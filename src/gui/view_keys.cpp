@@ -18,13 +18,17 @@ namespace vt::gui {
 
 bool MainView::focusNextPrevChild(bool next) {
   QWidget* from = QApplication::focusWidget();
-  if (from != nullptr && from->window() != this) return QMainWindow::focusNextPrevChild(next);
+  // Qt also moves the focus on when the widget holding it is hidden or disabled (a sheet change);
+  // its own chain does that at no cost.
+  if (from == nullptr || from->window() != this || !from->isVisible() || !from->isEnabled()) {
+    return QMainWindow::focusNextPrevChild(next);
+  }
   // The sheet in front, the column beside it, the tabs, then the bars above them.
   const auto* tabs = findChild<QTabWidget*>();
   const std::vector<QWidget*> areas = {tabs == nullptr ? nullptr : tabs->currentWidget(),
                                        right_column_, tabs == nullptr ? nullptr : tabs->tabBar(),
                                        central_};
-  QWidget* to = StepInChain(FocusChain(areas, from), from, next);
+  QWidget* to = StepInChain(FocusChain(areas), from, next);
   if (to == nullptr) return false;
   for (QWidget* w = to->parentWidget(); w != nullptr; w = w->parentWidget()) {
     if (auto* scroll = qobject_cast<QScrollArea*>(w)) {

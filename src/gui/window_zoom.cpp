@@ -1,6 +1,7 @@
 // Enlarging the window and going back.
 #include "gui/window_zoom.h"
 
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -20,6 +21,12 @@ QRect Room(const QWidget& window) {
   const QRect free = screen->availableGeometry();
   const QSize frame = window.frameGeometry().size() - window.geometry().size();
   return QRect(free.topLeft(), free.size() - frame);
+}
+
+// The controls take their new sizes at once, even where the window keeps its size.
+void SetFont(QWidget& window, const QFont& font) {
+  window.setFont(font);
+  if (QLayout* layout = window.layout()) layout->activate();
 }
 
 }  // namespace
@@ -50,18 +57,18 @@ void WindowZoom::Scale(QWidget& window, int numerator, int denominator, QPoint p
   }
   if (numerator > denominator) {
     if (!before_) before_ = Before{window.font(), window.size()};
-    window.setFont(ScaledFont(window.font(), numerator, denominator));
+    SetFont(window, ScaledFont(window.font(), numerator, denominator));
     if (sized_by_user) window.resize(GrownSize(window.size(), numerator, denominator, room.size()));
     return;
   }
   if (before_) {
-    window.setFont(before_->font);
+    SetFont(window, before_->font);
     if (sized_by_user) window.resize(before_->size);
     before_.reset();
     return;
   }
   // Nothing to go back to: smaller by the ratio.
-  window.setFont(ScaledFont(window.font(), numerator, denominator));
+  SetFont(window, ScaledFont(window.font(), numerator, denominator));
   if (sized_by_user) {
     window.resize(Scaled(window.width(), numerator, denominator),
                   Scaled(window.height(), numerator, denominator));
