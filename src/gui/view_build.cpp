@@ -541,7 +541,7 @@ QWidget* MainView::MakeWidget(Entry& entry) {
       return MakeContainer(entry, group);
     }
     case tk::ControlKind::kScrollBar: {
-      auto* bar = new QScrollBar(Qt::Horizontal, this);
+      auto* bar = new UserScrollBar(this);
       auto* model = static_cast<tk::ScrollBar*>(control);
       // An action is a user's (arrows, page, drag, wheel, keys); the slider holds its new place.
       connect(bar, &QScrollBar::actionTriggered, this, [this, model, bar](int) {

@@ -61,10 +61,6 @@ void MainView::SetUpKeys(Entry& entry) {
       memo.setFocusPolicy(Qt::NoFocus);
       return;
     }
-    case tk::ControlKind::kScrollBar:
-      // Reached by Tab, moved by the arrows; a click on it leaves the focus where it is.
-      widget.setFocusPolicy(Qt::TabFocus);
-      return;
     case tk::ControlKind::kListBox:
       if (auto* popup = dynamic_cast<PopupList*>(&widget)) SetUpPopup(*popup, entry);
       return;

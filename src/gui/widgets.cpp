@@ -70,6 +70,17 @@ bool MovesInGrid(int key) {
   return MovesInList(key) || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
+// The style's focus frame around `area` of `canvas`, drawn whether or not a key moved the focus.
+void DrawFocusFrame(const QWidget& widget, QWidget& canvas, const QRect& area) {
+  QPainter painter(&canvas);
+  QStyleOptionFocusRect frame;
+  frame.initFrom(&widget);
+  frame.state |= QStyle::State_KeyboardFocusChange;
+  frame.rect = area;
+  frame.backgroundColor = widget.palette().color(QPalette::Base);
+  widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, &widget);
+}
+
 }  // namespace
 
 void UserList::keyPressEvent(QKeyEvent* event) {
@@ -106,13 +117,16 @@ void UserList::paintEvent(QPaintEvent* event) {
   QListWidget::paintEvent(event);
   // With a current row, the style marks that row; without one, nothing would show the focus.
   if (!hasFocus() || currentIndex().isValid()) return;
-  QPainter painter(viewport());
-  QStyleOptionFocusRect frame;
-  frame.initFrom(this);
-  frame.state |= QStyle::State_KeyboardFocusChange;  // some styles draw it only after a key
-  frame.rect = viewport()->rect().adjusted(1, 1, -1, -1);
-  frame.backgroundColor = palette().color(QPalette::Base);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  DrawFocusFrame(*this, *viewport(), viewport()->rect().adjusted(1, 1, -1, -1));
+}
+
+UserScrollBar::UserScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+  setFocusPolicy(Qt::TabFocus);  // a click on it leaves the focus where it is
+}
+
+void UserScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (hasFocus()) DrawFocusFrame(*this, *this, rect());
 }
 
 void UserGrid::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
@@ -39,6 +40,16 @@ class UserGrid : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A scroll bar that the keyboard reaches; the style shows no focus on a scroll bar, so it draws a
+// focus frame of its own while it has the focus.
+class UserScrollBar : public QScrollBar {
+ public:
+  explicit UserScrollBar(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // Tabs that report a change of the current page only while a user's click, key or wheel on

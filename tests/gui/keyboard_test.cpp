@@ -129,15 +129,21 @@ TEST_F(KeyboardTest, HintsTakeNoTab) {
   EXPECT_EQ(hint->toPlainText(), text);
 }
 
-TEST_F(KeyboardTest, ListWithoutRowShowsItsFocus) {
+// Where the style would show nothing: a list with no current row, a scroll bar.
+TEST_F(KeyboardTest, FocusShowsWhereTheStyleDrawsNone) {
   Open(testing::kFlowInput);
-  auto* list = Widget<QListWidget>(window->InputFieldNamesListBox);
-  ASSERT_EQ(list->currentRow(), -1);
-  const QImage before = list->grab().toImage();
-  for (int i = 0; i < 60 && QApplication::focusWidget() != list; ++i) Key(Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), list);
-  EXPECT_EQ(list->currentRow(), -1);
-  EXPECT_NE(list->grab().toImage(), before);
+  for (const tk::Control* control : {static_cast<tk::Control*>(&window->InputFieldNamesListBox),
+                                     static_cast<tk::Control*>(&window->InputRecordScrollBar)}) {
+    SCOPED_TRACE(control->Name());
+    QWidget* widget = view->WidgetOf(*control);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+      ASSERT_EQ(list->currentRow(), -1);
+    }
+    const QImage before = widget->grab().toImage();
+    for (int i = 0; i < 60 && QApplication::focusWidget() != widget; ++i) Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+    EXPECT_NE(widget->grab().toImage(), before);
+  }
 }
 
 TEST_F(KeyboardTest, TabsListByKeyboard) {
