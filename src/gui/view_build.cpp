@@ -143,6 +143,7 @@ void MainView::CreateMenuItem(Entry& entry, tk::MenuItem& item) {
   if (item.Parent() == nullptr || has_items) {
     // Opening a menu is a click on its item, as the program expects (it may refresh the items).
     entry.menu = new QMenu(this);
+    entry.menu->setAttribute(Qt::WA_WindowPropagation);  // the window's font, enlarged or not
     entry.action = entry.menu->menuAction();
     connect(entry.menu, &QMenu::aboutToShow, this,
             [this, model] { Act([model] { model->UserClick(); }); });

@@ -20,7 +20,7 @@ bool MainView::focusNextPrevChild(bool next) {
   QWidget* from = QApplication::focusWidget();
   // Qt also moves the focus on when the widget holding it is hidden or disabled (a sheet change);
   // its own chain does that at no cost.
-  if (from == nullptr || from->window() != this || !from->isVisible() || !from->isEnabled()) {
+  if (from != nullptr && (from->window() != this || !from->isVisible() || !from->isEnabled())) {
     return QMainWindow::focusNextPrevChild(next);
   }
   // The sheet in front, the column beside it, the tabs, then the bars above them.
