@@ -1,5 +1,7 @@
 // The Qt window at its start size (offscreen), with an input open: a sheet change and a record
-// step, each brought into the widgets and drawn. One frame is 16 ms.
+// step, each brought into the widgets and drawn. One frame is 16 ms. The last argument is 0 for
+// what the window does (the event loop lays out and paints what changed), 1 for a repaint of the
+// whole window as well (the worst case).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -65,9 +67,9 @@ class OpenWindow {
   OpenWindow& operator=(const OpenWindow&) = delete;
 
   // What follows a user's act: the widgets brought in step, the window drawn.
-  void Draw() {
+  void Draw(bool whole = false) {
     view->Sync();
-    view->repaint();
+    if (whole) view->repaint();
     QApplication::processEvents();
   }
 
@@ -101,11 +103,13 @@ void BM_Window_SheetChange(benchmark::State& state) {
     open.Draw();
     state.ResumeTiming();
     open.window->PageControl.UserSelectPage(sheets[to]);
-    open.Draw();
+    open.Draw(state.range(1) != 0);
   }
   state.SetLabel(sheets[to]->Caption());
 }
-BENCHMARK(BM_Window_SheetChange)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window_SheetChange)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 12, 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // On the Input sheet (0) and on the Output sheet (1), which builds the output record too.
 void BM_Window_NextRecord(benchmark::State& state) {
@@ -116,10 +120,10 @@ void BM_Window_NextRecord(benchmark::State& state) {
   open.Draw();
   for (auto _ : state) {
     window.NextButton.UserClick();
-    open.Draw();
+    open.Draw(state.range(1) != 0);
   }
   if (window.RecordNumber <= 1) state.SkipWithError("Next read no record");
 }
-BENCHMARK(BM_Window_NextRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window_NextRecord)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
