@@ -29,14 +29,14 @@ void SetFont(QWidget& window, const QFont& font) {
   if (QLayout* layout = window.layout()) layout->activate();
 }
 
-}  // namespace
-
+// `size` grown by numerator/denominator within `room`, never smaller than it was.
 QSize GrownSize(QSize size, int numerator, int denominator, QSize room) {
   const QSize grown(Scaled(size.width(), numerator, denominator),
                     Scaled(size.height(), numerator, denominator));
   return grown.boundedTo(room).expandedTo(size);
 }
 
+// `font` with its size scaled by numerator/denominator.
 QFont ScaledFont(const QFont& font, int numerator, int denominator) {
   QFont scaled = font;
   if (font.pointSizeF() > 0) {
@@ -47,29 +47,32 @@ QFont ScaledFont(const QFont& font, int numerator, int denominator) {
   return scaled;
 }
 
+}  // namespace
+
 void WindowZoom::Scale(QWidget& window, int numerator, int denominator, QPoint place) {
   if (numerator <= 0 || denominator <= 0 || numerator == denominator) return;
-  const bool sized_by_user = !window.isMaximized() && !window.isFullScreen();
+  // A maximised or full-screen window keeps its size; only its font changes.
+  const bool resizable = !window.isMaximized() && !window.isFullScreen();
   QRect room = Room(window);
-  if (place.x() >= 0 && place.y() >= 0 && sized_by_user) {
+  if (place.x() >= 0 && place.y() >= 0 && resizable) {
     room.adjust(place.x(), place.y(), 0, 0);
     window.move(room.topLeft());
   }
   if (numerator > denominator) {
     if (!before_) before_ = Before{window.font(), window.size()};
     SetFont(window, ScaledFont(window.font(), numerator, denominator));
-    if (sized_by_user) window.resize(GrownSize(window.size(), numerator, denominator, room.size()));
+    if (resizable) window.resize(GrownSize(window.size(), numerator, denominator, room.size()));
     return;
   }
   if (before_) {
     SetFont(window, before_->font);
-    if (sized_by_user) window.resize(before_->size);
+    if (resizable) window.resize(before_->size);
     before_.reset();
     return;
   }
   // Nothing to go back to: smaller by the ratio.
   SetFont(window, ScaledFont(window.font(), numerator, denominator));
-  if (sized_by_user) {
+  if (resizable) {
     window.resize(Scaled(window.width(), numerator, denominator),
                   Scaled(window.height(), numerator, denominator));
   }

@@ -12,11 +12,6 @@ class QWidget;
 
 namespace vt::gui {
 
-// `size` grown by numerator/denominator within `room`, never smaller than it was.
-QSize GrownSize(QSize size, int numerator, int denominator, QSize room);
-// `font` with its size scaled by numerator/denominator.
-QFont ScaledFont(const QFont& font, int numerator, int denominator);
-
 class WindowZoom {
  public:
   // Scales `window` by numerator/denominator; a `place` of 0 or more moves it that far from the
