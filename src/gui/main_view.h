@@ -14,6 +14,7 @@
 #include "gui/layout_table.h"
 #include "toolkit/toolkit.h"
 
+class QAbstractButton;
 class QAction;
 class QBoxLayout;
 class QGridLayout;
@@ -24,6 +25,8 @@ class QRadioButton;
 class QVBoxLayout;
 
 namespace vt::gui {
+
+class PopupList;
 
 // One widget per control, built in declaration order inside its parent (tab sheet, group box,
 // panel); menus, the page control and the status bar map to Qt's own. Each container is a grid
@@ -66,6 +69,8 @@ class MainView : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab: every enabled, visible control in reading order (view_keys.cpp).
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // What the view made for one control, with the values it last showed where reading them back
@@ -126,6 +131,12 @@ class MainView : public QMainWindow {
   bool MouseMove(tk::Control* control, QWidget& widget, QMouseEvent& mouse);
   void NoteGeometry(tk::Control& control, const QWidget& widget);
   void Help();
+
+  // The keyboard (view_keys.cpp).
+  void SetUpKeys(Entry& entry);
+  void SetUpPopup(PopupList& popup, Entry& entry);
+  void ReturnFocus(PopupList& popup);
+  void YieldMenuMnemonic(QAbstractButton& button) const;
 
   // Syncing (view_sync.cpp).
   void SyncEntry(Entry& entry);

@@ -140,21 +140,11 @@ void QtApplication::Minimise() {
   if (window_) window_->showMinimized();
 }
 
-void QtApplication::ScaleWindow(int numerator, int denominator, int left, int top, int width,
-                                int height) {
-  if (!window_ || numerator <= 0 || denominator <= 0) return;
-  // A larger font makes every control larger: the view sizes them from the font.
-  QFont font = window_->font();
-  if (font.pointSizeF() > 0) {
-    font.setPointSizeF(font.pointSizeF() * numerator / denominator);
-  } else {
-    font.setPixelSize(std::max(1, font.pixelSize() * numerator / denominator));
-  }
-  window_->setFont(font);
-  // The size is in the window's units, a 13-unit text line.
-  const double scale = std::max(1.0, window_->fontMetrics().height() / 13.0);
-  if (left >= 0 && top >= 0) window_->move(left, top);
-  window_->resize(static_cast<int>(width * scale), static_cast<int>(height * scale));
+void QtApplication::ScaleWindow(int numerator, int denominator, int left, int top, int /*width*/,
+                                int /*height*/) {
+  // The window is laid out from its font, not to the program's own sizes: it keeps its
+  // proportions and grows or shrinks by the ratio.
+  if (window_) zoom_.Scale(*window_, numerator, denominator, QPoint(left, top));
 }
 
 }  // namespace vt::gui

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string>
 
+#include "gui/window_zoom.h"
 #include "toolkit/services/application.h"
 #include "toolkit/services/clipboard.h"
 #include "toolkit/services/event_pump.h"
@@ -75,6 +76,7 @@ class QtApplication : public tk::Application {
 
  private:
   QPointer<QWidget> window_;
+  WindowZoom zoom_;
   bool terminated_ = false;
   int exit_code_ = 0;
 };

@@ -26,6 +26,7 @@
 #include "gui/control_bands.h"
 #include "gui/cp1252.h"
 #include "gui/path_text.h"
+#include "gui/popup_list.h"
 #include "gui/widgets.h"
 
 namespace vt::gui {
@@ -116,6 +117,7 @@ void MainView::CreateMenuItem(Entry& entry, tk::MenuItem& item) {
   if (item.Parent() == nullptr || has_items) {
     // Opening a menu is a click on its item, as the program expects (it may refresh the items).
     entry.menu = new QMenu(this);
+    entry.menu->setAttribute(Qt::WA_WindowPropagation);  // the window's font, enlarged or not
     entry.action = entry.menu->menuAction();
     connect(entry.menu, &QMenu::aboutToShow, this,
             [this, model] { Act([model] { model->UserClick(); }); });
@@ -155,6 +157,7 @@ void MainView::CreateWidget(Entry& entry) {
   if (widget == nullptr) return;
   entry.widget = widget;
   ApplySizes(entry);
+  SetUpKeys(entry);
   if (entry.kind != tk::ControlKind::kTabSheet && entry.kind != tk::ControlKind::kStatusBar) {
     AddToParent(entry);
   }
@@ -345,7 +348,7 @@ QWidget* MainView::MakeWidget(Entry& entry) {
       return group;
     }
     case tk::ControlKind::kListBox: {
-      auto* list = new UserList(this);
+      auto* list = Floats(*control) ? new PopupList(this) : new UserList(this);
       auto* model = static_cast<tk::ListBox*>(control);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
       list->setUniformItemSizes(true);
@@ -462,7 +465,7 @@ QWidget* MainView::MakeWidget(Entry& entry) {
       return MakeContainer(entry, group);
     }
     case tk::ControlKind::kScrollBar: {
-      auto* bar = new QScrollBar(Qt::Horizontal, this);
+      auto* bar = new UserScrollBar(this);
       auto* model = static_cast<tk::ScrollBar*>(control);
       // An action is a user's (arrows, page, drag, wheel, keys); the slider holds its new place.
       connect(bar, &QScrollBar::actionTriggered, this, [this, model, bar](int) {

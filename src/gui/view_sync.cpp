@@ -29,9 +29,12 @@ QString ShortHint(const std::string& hint) {
   return FromCp1252(std::string_view(hint).substr(0, hint.find('|')));
 }
 
-void SetText(QAbstractButton& button, const std::string& caption) {
+// True when the caption changed.
+bool SetText(QAbstractButton& button, const std::string& caption) {
   const QString text = FromCp1252(caption);
-  if (button.text() != text) button.setText(text);
+  if (button.text() == text) return false;
+  button.setText(text);
+  return true;
 }
 
 void SetChecked(QAbstractButton& button, bool checked) {
@@ -152,17 +155,19 @@ void MainView::SyncEntry(Entry& entry) {
   SyncCommon(entry);
   switch (entry.kind) {
     case tk::ControlKind::kButton:
-      SetText(static_cast<QPushButton&>(widget), control.Caption());
+      if (SetText(static_cast<QPushButton&>(widget), control.Caption())) {
+        YieldMenuMnemonic(static_cast<QPushButton&>(widget));
+      }
       return;
     case tk::ControlKind::kCheckBox: {
       auto& box = static_cast<QCheckBox&>(widget);
-      SetText(box, control.Caption());
+      if (SetText(box, control.Caption())) YieldMenuMnemonic(box);
       SetChecked(box, static_cast<tk::CheckBox&>(control).Checked());
       return;
     }
     case tk::ControlKind::kRadioButton: {
       auto& radio = static_cast<QRadioButton&>(widget);
-      SetText(radio, control.Caption());
+      if (SetText(radio, control.Caption())) YieldMenuMnemonic(radio);
       SetChecked(radio, static_cast<tk::RadioButton&>(control).Checked());
       return;
     }

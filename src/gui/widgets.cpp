@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -70,6 +71,17 @@ bool MovesInGrid(int key) {
   return MovesInList(key) || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
+// The style's focus frame around `area` of `canvas`, drawn whether or not a key moved the focus.
+void DrawFocusFrame(const QWidget& widget, QWidget& canvas, const QRect& area) {
+  QPainter painter(&canvas);
+  QStyleOptionFocusRect frame;
+  frame.initFrom(&widget);
+  frame.state |= QStyle::State_KeyboardFocusChange;
+  frame.rect = area;
+  frame.backgroundColor = widget.palette().color(QPalette::Base);
+  widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, &widget);
+}
+
 }  // namespace
 
 void UserList::keyPressEvent(QKeyEvent* event) {
@@ -82,6 +94,10 @@ void UserList::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
   const int row = currentRow();
   if (!MovesInList(event->key()) || row < 0 || row == before) return;
+  KeyMoved(row);
+}
+
+void UserList::KeyMoved(int row) {
   if (on_key_select) on_key_select(row);
 }
 
@@ -100,6 +116,34 @@ void UserList::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
   if (currentIndex() != before)
     selectionModel()->setCurrentIndex(before, QItemSelectionModel::NoUpdate);
+  viewport()->update();
+}
+
+void UserList::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  viewport()->update();
+}
+
+void UserList::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  // With a current row, the style marks that row; without one, nothing would show the focus.
+  if (!hasFocus() || currentIndex().isValid()) return;
+  DrawFocusFrame(*this, *viewport(), viewport()->rect().adjusted(1, 1, -1, -1));
+}
+
+void UserList::scrollContentsBy(int dx, int dy) {
+  QListWidget::scrollContentsBy(dx, dy);
+  // Scrolling moves the pixels drawn, the focus frame among them: it is drawn again in place.
+  if (hasFocus() && !currentIndex().isValid()) viewport()->update();
+}
+
+UserScrollBar::UserScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+  setFocusPolicy(Qt::TabFocus);  // a click on it leaves the focus where it is
+}
+
+void UserScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (hasFocus()) DrawFocusFrame(*this, *this, rect());
 }
 
 void UserGrid::keyPressEvent(QKeyEvent* event) {

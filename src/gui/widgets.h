@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
@@ -14,7 +15,8 @@ namespace vt::gui {
 
 // Qt moves a list's current row when the list gains the focus or its items change; only the
 // keys that move the selection (Up, Down, PageUp, PageDown, Home, End) are a user's choice. The
-// focus leaves the current row where it was, so that Down from no selection selects the first.
+// focus leaves the current row where it was, so that Down from no selection selects the first;
+// a list with the focus and no current row shows a focus frame instead.
 // The program hears a key by its code before the list moves on it, and may swallow it.
 class UserList : public QListWidget {
  public:
@@ -29,6 +31,11 @@ class UserList : public QListWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  // A key moved the current row to `row`.
+  virtual void KeyMoved(int row);
 
  private:
   QSize preferred_;
@@ -42,6 +49,16 @@ class UserGrid : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A scroll bar that the keyboard reaches; the style shows no focus on a scroll bar, so it draws a
+// focus frame of its own while it has the focus.
+class UserScrollBar : public QScrollBar {
+ public:
+  explicit UserScrollBar(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // Tabs that report a change of the current page only while a user's click, key or wheel on

@@ -67,6 +67,10 @@ class Memo : public Control {
   std::string Text() const;
   // Splits at LF (a CR before it is dropped) into lines.
   void SetText(const std::string& text);
+  // A read-only memo shows text for reading (hints, notes): a user cannot type in it, and the
+  // Tab key passes it by.
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool read_only) { read_only_ = read_only; }
 
   void UserClick();
 
@@ -76,6 +80,7 @@ class Memo : public Control {
 
  private:
   std::vector<std::string> lines_;
+  bool read_only_ = false;
 };
 
 // A rich edit box: a memo that can exchange its text with the clipboard.

@@ -507,17 +507,19 @@ TEST_F(MainViewTest, FloatsLieAtTheirBoundsAndNothingMovesForAHintOrACaption) {
 TEST_F(MainViewTest, ScaleWindowEnlargesFontSizesAndWindow) {
   QtApplication app;
   app.SetWindow(view.get());
+  view->resize(400, 300);
   const QPoint place = view->pos();
-  const double point = view->font().pointSizeF();
+  const QFont font = view->font();
   auto* list = Widget<QListWidget>(window.Fields);
   app.ScaleWindow(3, 2, -1, -1, 400, 300);
   const double scale = view->Scale();
-  EXPECT_DOUBLE_EQ(view->font().pointSizeF(), point * 3 / 2);
+  EXPECT_DOUBLE_EQ(view->font().pointSizeF(), font.pointSizeF() * 3 / 2);
   EXPECT_EQ(list->minimumWidth(), static_cast<int>(120 * scale)) << "sizes follow the font";
   EXPECT_EQ(view->pos(), place) << "a negative place stays where it is";
-  EXPECT_EQ(view->size(), QSize(static_cast<int>(400 * scale), static_cast<int>(300 * scale)));
+  EXPECT_EQ(view->size(), QSize(600, 450)) << "the window grows by the ratio";
   app.ScaleWindow(2, 3, 10, 20, 400, 300);
-  EXPECT_DOUBLE_EQ(view->font().pointSizeF(), point);
+  EXPECT_EQ(view->font(), font);
+  EXPECT_EQ(view->size(), QSize(400, 300)) << "back to the size it had";
   EXPECT_EQ(view->pos(), QPoint(10, 20));
 }
 

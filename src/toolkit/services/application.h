@@ -14,7 +14,9 @@ class Application {
   // command line says where nobody may be at the window to answer a message box.
   virtual void WriteError(const std::string& line) = 0;
   virtual void Minimise() = 0;
-  // Scales the window by numerator/denominator and gives it this position and size.
+  // Scales the window by numerator/denominator and gives it this position and size (a left and
+  // top of -1 leave it where it is). The size is the program's own layout's; a front end that
+  // lays the window out its own way may size it by the ratio instead.
   virtual void ScaleWindow(int numerator, int denominator, int left, int top, int width,
                            int height) = 0;
 };

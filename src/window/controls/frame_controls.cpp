@@ -65,6 +65,8 @@ FrameControls::FrameControls(tk::Window& window) : w_(window) {
   InstructionHints.SetLines({"Instruction Hints"});
   InstructionHints.SetColor(0xFFFF80);
   LowHint.SetColor(0xFFFF80);
+  InstructionHints.SetReadOnly(true);
+  LowHint.SetReadOnly(true);
   Image1.SetPicture(SplashPicture());
   SplashTitle.SetCaption("Vontrask");
   SplashSubtitle.SetCaption("Converts data files from one layout into another");

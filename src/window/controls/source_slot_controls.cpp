@@ -49,6 +49,7 @@ SourceSlotControls::SourceSlotControls(tk::Window& window, const SlotSheets& she
   GenderSource.SetItems({"Src 1", "Src 2", "Src 3"});
   TimeSource.SetItems({"Src 1", "Src 2", "Src 3", "Src 4"});
   DateMemo.SetLines({"This is a dBase date", "field in a pre-defined", "YYYYMMDD format."});
+  DateMemo.SetReadOnly(true);
   DateMemo.SetVisible(false);
 }
 
