@@ -69,6 +69,11 @@ void SetNumber(std::string& value, std::int64_t number) {
   while (n > 0) value.push_back(buffer[--n]);
 }
 
+// Read when its step comes: a plug-in before it may have taken its time.
+std::int64_t CalendarNow(const BuildRequest& request) {
+  return request.clock != nullptr ? request.clock->Now() : request.now;
+}
+
 void ClampWidths(bool dbase, OutputTables& out) {
   for (std::int16_t& width : out.OutputFieldWidths) {
     if (dbase && width > kMaxDbaseWidth) width = kMaxDbaseWidth;
@@ -758,7 +763,7 @@ void BuildFullRecord(const BuildRequest& request, const WordLists& lists, InputT
   if (request.plug_in != nullptr) PlugInStep(*request.plug_in, out);
   ConvertStep(needed, out);
   if (needed.test(kCombo1Alnum)) AlnumUpper(Source(out, kCombination1), Source(out, kCombo1Alnum));
-  if (needed.test(kCalendarNow)) SetNumber(Source(out, kCalendarNow), request.now);
+  if (needed.test(kCalendarNow)) SetNumber(Source(out, kCalendarNow), CalendarNow(request));
   if (needed.test(kSumOfCombos)) {
     double sum = 0;
     for (int k = kCombination1; k <= kCombination4; ++k) sum += LeadingNumber(Source(out, k));

@@ -36,7 +36,10 @@ struct BuildRequest {
   int select_type = -1;  // 0 Equals, 1 Contains, 2 Omits
   std::string_view filter_text;
   int interleave_index = 0;  // 0 (or none): one stream
-  std::int64_t now = 0;      // seconds since 1970 for "Calendar Time NOW"
+  // "Calendar Time NOW" is read from `clock` when its step comes, after the plug-in has run;
+  // without a clock it is `now` (seconds since 1970).
+  const CalendarClock* clock = nullptr;
+  std::int64_t now = 0;
   bool dbase_input_active = false;
   std::span<const char> dbase_field_types;  // the type letter of field f at index f
   const GenderList* genders = nullptr;      // the user's gender.txt list; none when null

@@ -47,7 +47,7 @@ class Engine {
   RunResult Run() {
     RunResult result;
     if (plan_.append) sink_.Seek(plan_.existing.append_at);
-    reader_->Rewind(in_);
+    reader_->Reopen(in_);
     in_.RecordNumber = 1;
     in_.PagesRead = 0;
     in_.InputLine.clear();
@@ -83,12 +83,10 @@ class Engine {
       if (++read % kProgressEvery == 0) {
         in_.SettleInputValues();
         SettleOutputValues(out_);
-        const std::int64_t now = request_.now;
         observer_.Progress(read, request_);
         request_.writer = writer_.get();
         reader_->TablesChanged();
         count_rest_ = in_.CutCountRest();
-        request_.now = now;
         request_.defer_plain_values = true;
         request_.field_table_unchanged = false;
         request_.word_lists_unchanged = false;
@@ -116,7 +114,7 @@ class Engine {
     result.ok = !sink_.Failed() && std::ferror(file_) == 0;
     if (std::fclose(file_) != 0) result.ok = false;
     out_.BatchRun = 0;
-    reader_->Rewind(in_);
+    reader_->Reopen(in_);
     return result;
   }
 
@@ -126,7 +124,6 @@ class Engine {
     reader_->Cut(in_);
     if (reader_->CutChangesOtherCounts()) count_rest_ = in_.CutCountRest();
     in_.InputFieldTotal = in_.CountedFields(count_rest_ + in_.InputFieldCounts[0]);
-    request_.now = observer_.Now();
     BuildOutputRecord(request_, lists_, in_, out_);
     // Only the observer's progress point may write the field table during a run.
     request_.field_table_unchanged = true;
@@ -186,7 +183,6 @@ class Engine {
       ClearPage(in_);
       in_.PageLineBuffer.clear();
       FindWebPatterns(in_, plan_.reader.page.cut.ignore_line_ends);
-      request_.now = observer_.Now();
       BuildOutputRecord(request_, lists_, in_, out_);
       ++in_.RecordNumber;
       writer_->Record(sink_, out_.OutputRecord);

@@ -41,12 +41,10 @@ class RunObserver {
   virtual ~RunObserver() = default;
   // Every 100 records read. The values already built are settled; the observer may show them,
   // process pending events (a Cancel) and hand a fresh build request, since controls may have
-  // changed meanwhile (the request keeps its clock reading).
+  // changed meanwhile.
   virtual void Progress(std::int64_t /*records_read*/, BuildRequest& /*request*/) {}
   // True once the run is to stop after the record in hand.
   virtual bool Stopped() { return false; }
-  // The clock's reading for the record about to be built ("Calendar Time NOW").
-  virtual std::int64_t Now() { return 0; }
   // The local date as the last record is written, for the end of a file dated there (a run may
   // pass midnight); false: the plan's date stands.
   virtual bool Today(std::tm& /*today*/) { return false; }

@@ -16,6 +16,7 @@
 #include "output/writers/writers.h"
 #include "strings/asctime_text.h"
 #include "strings/char_class.h"
+#include "toolkit/services/file_replace.h"
 #include "window/output/interleave_pass.h"
 #include "window/parse_view.h"
 
@@ -184,7 +185,6 @@ class WindowRunObserver : public RunObserver {
     request = v_.GatherBuildRequest();
   }
   bool Stopped() override { return v_.StopConversion != 0; }
-  std::int64_t Now() override { return static_cast<std::int64_t>(clock_.Now()); }
   bool Today(std::tm& today) override {
     today = clock_.Local(clock_.Now());
     return true;
@@ -287,10 +287,13 @@ struct RunningFlag {
 
 // The output file as the run opens it: in place for an append, else a new file beside it.
 struct OpenedOutput {
+  // The file the output's name leads to: the name itself, or the file its symbolic links name,
+  // so that a link stays a link and its file takes the records.
+  std::string target;
   ExistingOutput existing;
   bool in_place = false;
   std::FILE* file = nullptr;
-  std::string temp;  // the new file, renamed over the output at the end
+  std::string temp;  // the new file, renamed over the target at the end
 };
 
 // The probe of an existing file, the append refusals and the overwrite question, then the
@@ -299,7 +302,12 @@ bool OpenOutput(TParseView& v, const std::string& path, OutputFormat format, boo
                 OpenedOutput& o) {
   const bool append = v.AppendFile.Checked();
   v.services().events->ProcessPendingEvents();
-  o.existing = ProbeExistingOutput(path, format, append);
+  o.target = tk::FileBehindLinks(path);
+  if (o.target.empty()) {  // links that go round in a loop lead to no file
+    SayRunFailed(v, "Cannot open that file.", path);
+    return false;
+  }
+  o.existing = ProbeExistingOutput(o.target, format, append);
   const ExistingOutput& existing = o.existing;
   if (append && format == OutputFormat::kXml && existing.exists && !existing.xml_valid) {
     ShowStop(v, "The append file selected is not XML.", "File Error");
@@ -317,8 +325,8 @@ bool OpenOutput(TParseView& v, const std::string& path, OutputFormat format, boo
     if (!existing.xml_record.empty()) v.XMLRecordName.SetText(existing.xml_record);
   }
   const bool rewrites = format == OutputFormat::kDbase || format == OutputFormat::kXml;
-  o.file =
-      o.in_place ? std::fopen(path.c_str(), rewrites ? "r+b" : "ab") : OpenTempBeside(path, o.temp);
+  o.file = o.in_place ? std::fopen(o.target.c_str(), rewrites ? "r+b" : "ab")
+                      : OpenTempBeside(o.target, o.temp);
   if (o.file != nullptr) return true;
   SayRunFailed(v, "Cannot open that file.", path);
   return false;
@@ -334,9 +342,11 @@ struct FinishedOutput {
 // After the engine closed the file: an XML append cut after its new closing tag, the
 // interleave pass, and a new file put in the output's place. When any of it fails the output
 // is as it was, but for the records of a failed interleave pass: they stay in the output as
-// written, or in the work file.
+// written, or in the work file. A renamed file takes the target's place, so that a name with
+// several hard links keeps the old file under the others.
 FinishedOutput FinishOutput(TParseView& v, const RunPlan& plan, const RunResult& run,
-                            const OpenedOutput& o, const std::string& path) {
+                            const OpenedOutput& o) {
+  const std::string& path = o.target;
   bool ok = run.ok;
   std::error_code ec;
   // An XML append writes over the old closing tag; nothing of the old end may stay behind it.
@@ -426,7 +436,7 @@ void RunConversion(TParseView& v) {
   v.CancelOutput.SetEnabled(true);
   const RunResult run = Convert(plan, v, v, v, opened.file, observer);
   v.CancelOutput.SetEnabled(false);
-  const FinishedOutput finished = FinishOutput(v, plan, run, opened, path);
+  const FinishedOutput finished = FinishOutput(v, plan, run, opened);
   if (!finished.kept.empty()) {
     SayRunFailed(v, "The records could not be interleaved. They are in " + finished.kept + ".",
                  "File Error");

@@ -83,7 +83,6 @@ BuildRequest TParseView::GatherBuildRequest() {
   r.select_type = SelectType.ItemIndex();
   r.filter_text = FilterText.Text();
   r.interleave_index = InterLeaf.ItemIndex();
-  r.now = static_cast<std::int64_t>(services().clock->Now());
   r.dbase_input_active = DbaseInputActive != 0;
   r.dbase_field_types = DbaseFieldTypes;
   r.genders = this;
