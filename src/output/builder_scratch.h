@@ -66,7 +66,8 @@ struct FieldPlans {
   std::array<std::uint8_t, kGeneratedSourceCount> emptied{};
   int emptied_count = 0;
   // Set by a run's build that emptied every source: until the plans change or a build outside
-  // a run, the sources no field needs stay empty and need not be emptied again.
+  // a run, the sources no field needs are not emptied again. No build of the run reads them;
+  // they stay empty, or as the completion of a progress point made them for a display.
   bool sources_clean = false;
   // Whether every field is plain and has a width, so that a run may make its records directly;
   // then the sum of their columns and how many fields are text (not numeric), for the length.

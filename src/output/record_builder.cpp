@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "output/combo_steps.h"
@@ -45,7 +46,7 @@ constexpr bool EmptiedFirst(int k) {
 
 bool AnyOf(const SourceSet& set, int first, int last) {
   for (int k = first; k <= last; ++k) {
-    if (set.test(static_cast<std::size_t>(k))) return true;
+    if (set[static_cast<std::size_t>(k)]) return true;
   }
   return false;
 }
@@ -689,6 +690,71 @@ bool BuildPlainRunRecord(const BuildRequest& request, const InputTables& in, Out
 
 }  // namespace
 
+namespace {
+
+// Steps 2 to 18: the generated sources `wanted` asks for, by the steps `steps` has work for,
+// of the record numbered `record_number`. Inlined: a run's build pays no call for it.
+[[gnu::always_inline]] inline void MakeSources(const BuildRequest& request, const WordLists& lists, InputTables& in,
+                 std::int32_t record_number, const SourceSet& wanted,
+                 const FieldPlans::Steps& steps, OutputTables& out) {
+  auto want = [&](int k) { return wanted[static_cast<std::size_t>(k)]; };
+
+  // Step 2: the file name.
+  if (want(kInputFileName)) Source(out, kInputFileName).assign(FileNameOnly(in.InputFileName));
+
+  // Step 3: ASA carriage control from input field 1.
+  if (want(k1403Skip)) {
+    std::string& skip = Source(out, k1403Skip);
+    skip.clear();
+    const std::string_view first = InputValue(in, 1);
+    if (!first.empty() && first[0] == '1') skip.assign(1, '\x0C');
+    if (!first.empty() && first[0] == '0') skip.assign(1, kLineBreakMarker);
+    if (!first.empty() && first[0] == '-') skip.assign(2, kLineBreakMarker);
+  }
+
+  // Steps 4 to 7: times, the combinations and their evaluation, unit conversion. Step 8: the
+  // sums and copies of the combinations.
+  const DateStepSetup dates{&request.dates, request.local_time, request.dbase_input_active,
+                            request.dbase_field_types};
+  if (steps.dates) ReadTimeSources(dates, in, out);
+  // The plug-in runs for every build while it is on, whether or not a field takes its answer.
+  if (request.plug_in != nullptr || steps.combinations) CombineStep(request, in, out);
+  if (request.plug_in != nullptr) PlugInStep(*request.plug_in, out);
+  ConvertStep(wanted, out);
+  if (want(kCombo1Alnum)) AlnumUpper(Source(out, kCombination1), Source(out, kCombo1Alnum));
+  if (want(kCalendarNow)) SetNumber(Source(out, kCalendarNow), CalendarNow(request));
+  if (want(kSumOfCombos)) {
+    double sum = 0;
+    for (int k = kCombination1; k <= kCombination4; ++k) sum += LeadingNumber(Source(out, k));
+    AppendNumberText(sum, 14, Source(out, kSumOfCombos));
+  }
+
+  // Steps 9 to 14: addresses, phones, splits, the personal name and the genders.
+  ParseStep(request, lists, in, steps, out);
+  if (steps.splits) SplitStep(request, in, out);
+
+  // Step 17: today's texts.
+  for (int k = kTodaysDate; k <= kTodaysYear; ++k) {
+    if (want(k)) Source(out, k).assign(out.TodayTexts[static_cast<std::size_t>(k - kTodaysDate)]);
+  }
+  if (steps.dates) ReadDateSources(dates, in, out);
+
+  // Step 18: counters and the control characters.
+  if (want(kRecordNumber)) SetNumber(Source(out, kRecordNumber), record_number);
+  if (want(kInputPageNumber)) SetNumber(Source(out, kInputPageNumber), in.PagesRead);
+  for (std::size_t i = 0; i < in.WebEmails.size(); ++i) {
+    if (want(kTaggedEmail1 + static_cast<int>(i)))
+      Source(out, kTaggedEmail1 + static_cast<int>(i)).assign(in.WebEmails[i]);
+    if (want(kTaggedUrl1 + static_cast<int>(i)))
+      Source(out, kTaggedUrl1 + static_cast<int>(i)).assign(in.WebUrls[i]);
+  }
+  if (want(kLineBreak)) Source(out, kLineBreak).assign(1, kLineBreakMarker);
+  if (want(kFormFeed)) Source(out, kFormFeed).assign(1, '\x0C');
+  if (want(kTab)) Source(out, kTab).assign(1, '\t');
+}
+
+}  // namespace
+
 // Every build but the plain run records above: kept out of line, so that those do not pay for
 // its frame.
 void BuildFullRecord(const BuildRequest& request, const WordLists& lists, InputTables& in,
@@ -736,62 +802,7 @@ void BuildFullRecord(const BuildRequest& request, const WordLists& lists, InputT
     }
   }
   // A run writes only the sources a field takes; the others stay as emptied above.
-  auto wanted = [&](int k) { return !batch || needed.test(static_cast<std::size_t>(k)); };
-
-  // Step 2: the file name.
-  if (wanted(kInputFileName)) Source(out, kInputFileName).assign(FileNameOnly(in.InputFileName));
-
-  // Step 3: ASA carriage control from input field 1.
-  if (wanted(k1403Skip)) {
-    std::string& skip = Source(out, k1403Skip);
-    skip.clear();
-    const std::string_view first = InputValue(in, 1);
-    if (!first.empty() && first[0] == '1') skip.assign(1, '\x0C');
-    if (!first.empty() && first[0] == '0') skip.assign(1, kLineBreakMarker);
-    if (!first.empty() && first[0] == '-') skip.assign(2, kLineBreakMarker);
-  }
-
-  // Steps 4 to 7: times, the combinations and their evaluation, unit conversion. Step 8: the
-  // sums and copies of the combinations.
-  const DateStepSetup dates{&request.dates, request.local_time, request.dbase_input_active,
-                            request.dbase_field_types};
-  const FieldPlans::Steps& steps = plans.steps;
-  const bool want_dates = steps.dates;
-  if (want_dates) ReadTimeSources(dates, in, out);
-  // The plug-in runs for every build while it is on, whether or not a field takes its answer.
-  if (request.plug_in != nullptr || steps.combinations) CombineStep(request, in, out);
-  if (request.plug_in != nullptr) PlugInStep(*request.plug_in, out);
-  ConvertStep(needed, out);
-  if (needed.test(kCombo1Alnum)) AlnumUpper(Source(out, kCombination1), Source(out, kCombo1Alnum));
-  if (needed.test(kCalendarNow)) SetNumber(Source(out, kCalendarNow), CalendarNow(request));
-  if (needed.test(kSumOfCombos)) {
-    double sum = 0;
-    for (int k = kCombination1; k <= kCombination4; ++k) sum += LeadingNumber(Source(out, k));
-    AppendNumberText(sum, 14, Source(out, kSumOfCombos));
-  }
-
-  // Steps 9 to 14: addresses, phones, splits, the personal name and the genders.
-  ParseStep(request, lists, in, steps, out);
-  if (steps.splits) SplitStep(request, in, out);
-
-  // Step 17: today's texts.
-  for (int k = kTodaysDate; k <= kTodaysYear; ++k) {
-    if (wanted(k)) Source(out, k).assign(out.TodayTexts[static_cast<std::size_t>(k - kTodaysDate)]);
-  }
-  if (want_dates) ReadDateSources(dates, in, out);
-
-  // Step 18: counters and the control characters.
-  if (wanted(kRecordNumber)) SetNumber(Source(out, kRecordNumber), in.RecordNumber);
-  if (wanted(kInputPageNumber)) SetNumber(Source(out, kInputPageNumber), in.PagesRead);
-  for (std::size_t i = 0; i < in.WebEmails.size(); ++i) {
-    if (wanted(kTaggedEmail1 + static_cast<int>(i)))
-      Source(out, kTaggedEmail1 + static_cast<int>(i)).assign(in.WebEmails[i]);
-    if (wanted(kTaggedUrl1 + static_cast<int>(i)))
-      Source(out, kTaggedUrl1 + static_cast<int>(i)).assign(in.WebUrls[i]);
-  }
-  if (wanted(kLineBreak)) Source(out, kLineBreak).assign(1, kLineBreakMarker);
-  if (wanted(kFormFeed)) Source(out, kFormFeed).assign(1, '\x0C');
-  if (wanted(kTab)) Source(out, kTab).assign(1, '\t');
+  MakeSources(request, lists, in, in.RecordNumber, needed, plans.steps, out);
 
   // Step 19: every field through the pipeline into the record.
   PipelineContext context;
@@ -858,6 +869,60 @@ void BuildFullRecord(const BuildRequest& request, const WordLists& lists, InputT
   if (FilteredOut(request, in, out)) out.RecordSkip = 1;
   // A run's build that emptied everything leaves the unneeded sources empty for the next one.
   plans.sources_clean = batch;
+}
+
+
+void CompleteRunSources(const BuildRequest& run_request, const WordLists& lists, InputTables& in,
+                        std::int32_t record_number, const SourceSet& shown, OutputTables& out) {
+  const FieldPlans& plans = out.Scratch.plans;
+  const FieldPlans::Steps& ran = plans.steps;
+  SourceSet made = WrittenSources(plans.needed);
+  const bool combined = ran.combinations || run_request.plug_in != nullptr;
+  for (int k = kCombination1; k <= kCombination4 && combined; ++k)
+    made.set(static_cast<std::size_t>(k));
+  SourceSet todo = shown & ~made;
+
+  // The steps with work left, each filling its whole family as a build does; a parser step
+  // that ran is run again with the others, which may read its parse.
+  FieldPlans::Steps steps;
+  steps.dates = !ran.dates && AnyOf(todo, kDate1, kJulianDate4);
+  steps.combinations = !combined && (AnyOf(todo, kCombination1, kCombination4) ||
+                                     AnyOf(todo, kCombo1Alnum, kCombo1Alnum) ||
+                                     AnyOf(todo, kSumOfCombos, kConvert4));
+  steps.splits = !ran.splits &&
+                 (AnyOf(todo, kSplit1A, kSplit3C) || AnyOf(todo, kDomainInSplit1, kDomainInSplit3));
+  steps.city = AnyOf(todo, kCity, kPostalZip);
+  steps.street = AnyOf(todo, kSuiteDesignator, kStdAddress);
+  steps.phones = AnyOf(todo, kAreaCode1, kPhone3);
+  steps.gender = AnyOf(todo, kGender1, kGender3);
+  steps.name = steps.gender || AnyOf(todo, kTitle, kStdName) || todo.test(kSalutation);
+  const bool parse = steps.city || steps.street || steps.phones || steps.name;
+  steps.city = parse && (steps.city || ran.city);
+  steps.street = parse && (steps.street || ran.street);
+  steps.phones = parse && (steps.phones || ran.phones);
+  steps.gender = parse && (steps.gender || ran.gender);
+  steps.name = parse && (steps.name || ran.name || steps.gender);
+  auto whole = [&](bool step, int first, int last) {
+    for (int k = first; k <= last && step; ++k) todo.set(static_cast<std::size_t>(k));
+  };
+  whole(steps.dates, kDate1, kJulianDate4);
+  whole(steps.combinations, kCombination1, kCombination4);
+  whole(steps.splits, kSplit1A, kSplit3C);
+  whole(steps.splits, kDomainInSplit1, kDomainInSplit3);
+  whole(steps.street, kSuiteDesignator, kStdAddress);
+  whole(steps.city || steps.street, kCity, kPostalZip);
+  for (int k = 0; k < kGeneratedSourceCount; ++k) {
+    if (todo[static_cast<std::size_t>(k)] && EmptiedFirst(k)) Source(out, k).clear();
+  }
+
+  // No plug-in runs twice for a record, and no running total counts it twice.
+  BuildRequest request = run_request;
+  request.plug_in = nullptr;
+  request.parsed_ahead = nullptr;
+  std::optional<EvaluatorVariableTable> variables;
+  if (steps.combinations && request.evaluate) variables = out.EvaluatorVariables;
+  MakeSources(request, lists, in, record_number, todo, steps, out);
+  if (variables) out.EvaluatorVariables = *variables;
 }
 
 }  // namespace vt

@@ -8,11 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "output/combo_steps.h"
 #include "output/run/block_files.h"
 #include "output/run/conversion.h"
 #include "output/run/existing_output.h"
-#include "output/unit_conversion.h"
 #include "output/writers/writers.h"
 #include "strings/asctime_text.h"
 #include "strings/char_class.h"
@@ -165,8 +163,8 @@ InterleaveOutcome Interleave(TParseView& v, const std::string& finished, const R
   return InterleavePass(finished, v.TempFilePath, layout, put_back);
 }
 
-// The window's side of a run: every 100 records the values already built are shown, today's
-// date is read again (a run may pass midnight), and pending events (Cancel) are taken.
+// The window's side of a run: every 100 records the record just built is made whole and shown,
+// today's date is read again (a run may pass midnight), and pending events (Cancel) are taken.
 class WindowRunObserver : public RunObserver {
  public:
   explicit WindowRunObserver(TParseView& v) : v_(v), clock_(*v.services().clock) {}
@@ -175,11 +173,12 @@ class WindowRunObserver : public RunObserver {
     v_.RecordNumberLabel.SetCaption(std::to_string(v_.RecordNumber));
     const std::tm now = clock_.Local(clock_.Now());
     v_.StatusBar1.SetPanelText(0, AscTimeText(now));
-    v_.DisplayInput.Click();
-    v_.RefreshOutputValues();
-    v_.ShowOutputRecordImage();
-    ShowConversions(request);
+    // A record written has raised the count past its own number.
+    const std::int32_t built = v_.RecordNumber - (v_.RecordSkip == 0 ? 1 : 0);
+    CompleteRunSources(request, v_, v_, built, v_.RunRecordSources(), v_);
     ReadTodayWhenItChanged(now);
+    v_.DisplayInput.Click();
+    v_.ShowRunRecord();
     v_.services().events->ProcessPendingEvents();
     // Controls may have changed while events ran; the request points at their texts.
     request = v_.GatherBuildRequest();
@@ -191,29 +190,6 @@ class WindowRunObserver : public RunObserver {
   }
 
  private:
-  // The conversion grid's results for the record just built. A result is worked out again only
-  // when its number or rule changed, or the cell shows something else.
-  void ShowConversions(const BuildRequest& request) {
-    constexpr int kResultColumn = 2;
-    std::array<double, kCombinations> numbers{};
-    CombinationNumbers(request, v_, v_, numbers);
-    for (std::size_t j = 0; j < numbers.size(); ++j) {
-      const auto& coefficients = v_.ConversionCoefficients[j];
-      const LinearRule rule{coefficients[0], coefficients[1]};
-      const int row = static_cast<int>(j) + 1;
-      ShownResult& shown = shown_[j];
-      if (shown.made && shown.x == numbers[j] && shown.rule.a == rule.a && shown.rule.b == rule.b &&
-          v_.Conv.Cell(kResultColumn, row) == shown.text)
-        continue;
-      shown.made = true;
-      shown.x = numbers[j];
-      shown.rule = rule;
-      shown.text.clear();
-      AppendConverted(rule, shown.x, shown.text);
-      v_.Conv.SetCell(kResultColumn, row, shown.text);
-    }
-  }
-
   // Today's texts are made again when the local date moved on (and at the first progress point).
   void ReadTodayWhenItChanged(const std::tm& now) {
     const int day = (now.tm_year * 12 + now.tm_mon) * 32 + now.tm_mday;
@@ -222,16 +198,8 @@ class WindowRunObserver : public RunObserver {
     v_.ReadToday();
   }
 
-  struct ShownResult {
-    bool made = false;
-    double x = 0;
-    LinearRule rule;
-    std::string text;
-  };
-
   TParseView& v_;
   tk::Clock& clock_;
-  std::array<ShownResult, kCombinations> shown_;
   int day_read_ = -1;
 };
 
