@@ -105,6 +105,15 @@ struct BuilderScratch {
   // write past a short piece, sized once.
   static constexpr std::size_t kLaidOutSpill = 32;
   std::string laid_out;
+  // The text of Convert j that a progress point last made (CompleteRunSources), and the number
+  // and rule it was made of: the next point with the same ones keeps the text.
+  struct ShownConversion {
+    double x = 0;
+    double a = 0;
+    double b = 0;
+    std::string text;
+  };
+  std::array<ShownConversion, 4> shown_conversions;
 };
 
 }  // namespace vt

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "output/combo_steps.h"
@@ -694,9 +693,10 @@ namespace {
 
 // Steps 2 to 18: the generated sources `wanted` asks for, by the steps `steps` has work for,
 // of the record numbered `record_number`. Inlined: a run's build pays no call for it.
-[[gnu::always_inline]] inline void MakeSources(const BuildRequest& request, const WordLists& lists, InputTables& in,
-                 std::int32_t record_number, const SourceSet& wanted,
-                 const FieldPlans::Steps& steps, OutputTables& out) {
+[[gnu::always_inline]] inline void MakeSources(const BuildRequest& request, const WordLists& lists,
+                                               InputTables& in, std::int32_t record_number,
+                                               const SourceSet& wanted,
+                                               const FieldPlans::Steps& steps, OutputTables& out) {
   auto want = [&](int k) { return wanted[static_cast<std::size_t>(k)]; };
 
   // Step 2: the file name.
@@ -754,6 +754,12 @@ namespace {
 }
 
 }  // namespace
+
+void MakeGeneratedSources(const BuildRequest& request, const WordLists& lists, InputTables& in,
+                          std::int32_t record_number, const SourceSet& wanted,
+                          const FieldPlans::Steps& steps, OutputTables& out) {
+  MakeSources(request, lists, in, record_number, wanted, steps, out);
+}
 
 // Every build but the plain run records above: kept out of line, so that those do not pay for
 // its frame.
@@ -869,60 +875,6 @@ void BuildFullRecord(const BuildRequest& request, const WordLists& lists, InputT
   if (FilteredOut(request, in, out)) out.RecordSkip = 1;
   // A run's build that emptied everything leaves the unneeded sources empty for the next one.
   plans.sources_clean = batch;
-}
-
-
-void CompleteRunSources(const BuildRequest& run_request, const WordLists& lists, InputTables& in,
-                        std::int32_t record_number, const SourceSet& shown, OutputTables& out) {
-  const FieldPlans& plans = out.Scratch.plans;
-  const FieldPlans::Steps& ran = plans.steps;
-  SourceSet made = WrittenSources(plans.needed);
-  const bool combined = ran.combinations || run_request.plug_in != nullptr;
-  for (int k = kCombination1; k <= kCombination4 && combined; ++k)
-    made.set(static_cast<std::size_t>(k));
-  SourceSet todo = shown & ~made;
-
-  // The steps with work left, each filling its whole family as a build does; a parser step
-  // that ran is run again with the others, which may read its parse.
-  FieldPlans::Steps steps;
-  steps.dates = !ran.dates && AnyOf(todo, kDate1, kJulianDate4);
-  steps.combinations = !combined && (AnyOf(todo, kCombination1, kCombination4) ||
-                                     AnyOf(todo, kCombo1Alnum, kCombo1Alnum) ||
-                                     AnyOf(todo, kSumOfCombos, kConvert4));
-  steps.splits = !ran.splits &&
-                 (AnyOf(todo, kSplit1A, kSplit3C) || AnyOf(todo, kDomainInSplit1, kDomainInSplit3));
-  steps.city = AnyOf(todo, kCity, kPostalZip);
-  steps.street = AnyOf(todo, kSuiteDesignator, kStdAddress);
-  steps.phones = AnyOf(todo, kAreaCode1, kPhone3);
-  steps.gender = AnyOf(todo, kGender1, kGender3);
-  steps.name = steps.gender || AnyOf(todo, kTitle, kStdName) || todo.test(kSalutation);
-  const bool parse = steps.city || steps.street || steps.phones || steps.name;
-  steps.city = parse && (steps.city || ran.city);
-  steps.street = parse && (steps.street || ran.street);
-  steps.phones = parse && (steps.phones || ran.phones);
-  steps.gender = parse && (steps.gender || ran.gender);
-  steps.name = parse && (steps.name || ran.name || steps.gender);
-  auto whole = [&](bool step, int first, int last) {
-    for (int k = first; k <= last && step; ++k) todo.set(static_cast<std::size_t>(k));
-  };
-  whole(steps.dates, kDate1, kJulianDate4);
-  whole(steps.combinations, kCombination1, kCombination4);
-  whole(steps.splits, kSplit1A, kSplit3C);
-  whole(steps.splits, kDomainInSplit1, kDomainInSplit3);
-  whole(steps.street, kSuiteDesignator, kStdAddress);
-  whole(steps.city || steps.street, kCity, kPostalZip);
-  for (int k = 0; k < kGeneratedSourceCount; ++k) {
-    if (todo[static_cast<std::size_t>(k)] && EmptiedFirst(k)) Source(out, k).clear();
-  }
-
-  // No plug-in runs twice for a record, and no running total counts it twice.
-  BuildRequest request = run_request;
-  request.plug_in = nullptr;
-  request.parsed_ahead = nullptr;
-  std::optional<EvaluatorVariableTable> variables;
-  if (steps.combinations && request.evaluate) variables = out.EvaluatorVariables;
-  MakeSources(request, lists, in, record_number, todo, steps, out);
-  if (variables) out.EvaluatorVariables = *variables;
 }
 
 }  // namespace vt

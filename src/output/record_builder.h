@@ -97,15 +97,11 @@ void BuildOutputRecord(const BuildRequest& request, const WordLists& lists, Inpu
 // that sets defer_plain_values calls it before anything reads the values.
 void SettleOutputValues(OutputTables& out);
 
-// A run's record made whole for a display at a progress point: of the generated sources in
-// `shown`, those the run's last build left out are made for the record it built (numbered
-// `record_number`), with `request` the run's. The record, its field values and the run's state
-// stay as they are: no field is built again, the combinations the build made (with the
-// plug-in's answers) stand, and an expression is evaluated on a copy of the variables, so that
-// no running total counts the record twice. The sources made here that no field takes are read
-// by no build of the run.
-void CompleteRunSources(const BuildRequest& request, const WordLists& lists, InputTables& in,
-                        std::int32_t record_number, const SourceSet& shown, OutputTables& out);
+// Steps 2 to 18 of a build alone: the generated sources in `wanted`, of the record numbered
+// `record_number`, by the steps `steps` has work for (see CompleteRunSources).
+void MakeGeneratedSources(const BuildRequest& request, const WordLists& lists, InputTables& in,
+                          std::int32_t record_number, const SourceSet& wanted,
+                          const FieldPlans::Steps& steps, OutputTables& out);
 
 // "Input File Name": the name and extension without the directory.
 [[nodiscard]] std::string_view FileNameOnly(std::string_view path);

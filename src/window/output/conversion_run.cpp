@@ -11,6 +11,7 @@
 #include "output/run/block_files.h"
 #include "output/run/conversion.h"
 #include "output/run/existing_output.h"
+#include "output/run_record.h"
 #include "output/writers/writers.h"
 #include "strings/asctime_text.h"
 #include "strings/char_class.h"
