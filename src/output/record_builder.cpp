@@ -45,7 +45,7 @@ constexpr bool EmptiedFirst(int k) {
 
 bool AnyOf(const SourceSet& set, int first, int last) {
   for (int k = first; k <= last; ++k) {
-    if (set[static_cast<std::size_t>(k)]) return true;
+    if (set.test(static_cast<std::size_t>(k))) return true;
   }
   return false;
 }
@@ -686,10 +686,6 @@ bool BuildPlainRunRecord(const BuildRequest& request, const InputTables& in, Out
   out.RecordSkip = 0;
   return true;
 }
-
-}  // namespace
-
-namespace {
 
 // Steps 2 to 18: the generated sources `wanted` asks for, by the steps `steps` has work for,
 // of the record numbered `record_number`. Inlined: a run's build pays no call for it.
