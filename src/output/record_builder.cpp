@@ -687,12 +687,14 @@ bool BuildPlainRunRecord(const BuildRequest& request, const InputTables& in, Out
   return true;
 }
 
-// Steps 2 to 18: the generated sources `wanted` asks for, by the steps `steps` has work for,
-// of the record numbered `record_number`. Inlined: a run's build pays no call for it.
-[[gnu::always_inline]] inline void MakeSources(const BuildRequest& request, const WordLists& lists,
-                                               InputTables& in, std::int32_t record_number,
-                                               const SourceSet& wanted,
-                                               const FieldPlans::Steps& steps, OutputTables& out) {
+}  // namespace
+
+// Out of line: the build around it stays compact, as it was before the progress points took
+// these steps too.
+[[gnu::noinline]] void MakeGeneratedSources(const BuildRequest& request, const WordLists& lists,
+                                            InputTables& in, std::int32_t record_number,
+                                            const SourceSet& wanted, const FieldPlans::Steps& steps,
+                                            OutputTables& out) {
   auto want = [&](int k) { return wanted[static_cast<std::size_t>(k)]; };
 
   // Step 2: the file name.
@@ -749,14 +751,6 @@ bool BuildPlainRunRecord(const BuildRequest& request, const InputTables& in, Out
   if (want(kTab)) Source(out, kTab).assign(1, '\t');
 }
 
-}  // namespace
-
-void MakeGeneratedSources(const BuildRequest& request, const WordLists& lists, InputTables& in,
-                          std::int32_t record_number, const SourceSet& wanted,
-                          const FieldPlans::Steps& steps, OutputTables& out) {
-  MakeSources(request, lists, in, record_number, wanted, steps, out);
-}
-
 // Every build but the plain run records above: kept out of line, so that those do not pay for
 // its frame.
 void BuildFullRecord(const BuildRequest& request, const WordLists& lists, InputTables& in,
@@ -804,7 +798,7 @@ void BuildFullRecord(const BuildRequest& request, const WordLists& lists, InputT
     }
   }
   // A run writes only the sources a field takes; the others stay as emptied above.
-  MakeSources(request, lists, in, in.RecordNumber, needed, plans.steps, out);
+  MakeGeneratedSources(request, lists, in, in.RecordNumber, needed, plans.steps, out);
 
   // Step 19: every field through the pipeline into the record.
   PipelineContext context;

@@ -36,10 +36,7 @@ struct BuildRequest {
   int select_type = -1;  // 0 Equals, 1 Contains, 2 Omits
   std::string_view filter_text;
   int interleave_index = 0;  // 0 (or none): one stream
-  // "Calendar Time NOW" is read from `clock` when its step comes, after the plug-in has run;
-  // without a clock it is `now` (seconds since 1970).
-  const CalendarClock* clock = nullptr;
-  std::int64_t now = 0;
+  std::int64_t now = 0;      // "Calendar Time NOW" of a request without a clock (below)
   bool dbase_input_active = false;
   std::span<const char> dbase_field_types;  // the type letter of field f at index f
   const GenderList* genders = nullptr;      // the user's gender.txt list; none when null
@@ -73,6 +70,8 @@ struct BuildRequest {
   // "Use Plug In program": the program that rewrites Combination 1-4 of every build; none
   // when null.
   PlugIn* plug_in = nullptr;
+  // "Calendar Time NOW" is read from it when its step comes, after the plug-in has run.
+  const CalendarClock* clock = nullptr;
 };
 
 using SourceSet = std::bitset<kGeneratedSourceCount>;
