@@ -42,7 +42,7 @@ RunResult RunConversion(SetUp& s, RunPlan plan, const RunOutput& output) {
   plan.writer.base_count = plan.existing.dbase_count;
   std::FILE* file = std::fopen(path.c_str(), plan.append ? (rewrites ? "r+b" : "ab") : "wb");
   if (file == nullptr) std::abort();
-  FixedObserver observer;
+  RunObserver observer;
   const RunResult run = Convert(plan, s.in, s.out, s.words, file, observer);
   if (!run.ok || plan.writer.streams <= 1) return run;
   (void)InterleaveFile(path, ScratchPath("interleaved"),

@@ -190,6 +190,7 @@ RunPlan PlanOfSetUp(const SetUp& s, InputKind kind, OutputFormat format) {
   r.select_type = (a & 0x8000000) ? 2 : ((a & 0x800000) ? 1 : 0);
   r.filter_text = s.captions.FilterText;
   r.interleave_index = s.captions.InterLeafItem;
+  r.now = 889002367;  // no clock: Calendar Time NOW never moves
   r.dbase_input_active = kind == InputKind::kDbase;
   r.dbase_field_types = s.in.DbaseFieldTypes;
   r.genders = &SampleGenders();

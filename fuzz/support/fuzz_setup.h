@@ -52,11 +52,7 @@ void PatchSample(FuzzInput& fuzz, SetUp& set_up);
 // The plan of a run over the loaded set-up. Its texts view `set_up`, which must outlive it.
 [[nodiscard]] RunPlan PlanOfSetUp(const SetUp& set_up, InputKind kind, OutputFormat format);
 
-// A clock that never moves and a local time that is UTC, so that runs repeat exactly.
-class FixedObserver : public RunObserver {
- public:
-  std::int64_t Now() override { return 889002367; }
-};
+// A local time that is UTC, so that runs repeat exactly (the plan's clock never moves).
 class UtcTime : public LocalTimeSource {
  public:
   bool Local(std::int64_t seconds, std::tm& out) const override;

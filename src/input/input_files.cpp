@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "input/ebcdic.h"
 #include "strings/edit.h"
@@ -15,16 +16,38 @@ void PrepareTextLine(std::string& line, const TextRecordOptions& options) {
   if (options.strip_control) RemoveControlChars(line);
 }
 
+namespace {
+
+// The file `open` reads, opened anew from its start: through the process's own descriptor, so
+// that a file saved over since under its name is not taken for it; by `path` where that fails.
+std::FILE* OpenSameFile(std::FILE* open, const std::string& path) {
+  const std::string own = "/proc/self/fd/" + std::to_string(fileno(open));
+  if (std::FILE* file = std::fopen(own.c_str(), "rb")) return file;
+  return std::fopen(path.c_str(), "rb");
+}
+
+// `path` opened anew, when it names a regular file.
+std::FILE* OpenRegularFile(const std::string& path) {
+  return IsRegularFile(path) ? std::fopen(path.c_str(), "rb") : nullptr;
+}
+
+}  // namespace
+
 TextInput::TextInput(const TextInput& other) : path_(other.path_) {
-  if (other.IsOpen()) (void)Open(path_);
+  if (other.IsOpen()) Adopt(OpenSameFile(other.file_, path_), path_);
 }
 
 bool TextInput::Open(const std::string& path) {
   Close();
-  path_ = path;
-  file_ = std::fopen(path.c_str(), "rb");
-  reader_.Reset(file_);
+  Adopt(std::fopen(path.c_str(), "rb"), path);
   return file_ != nullptr;
+}
+
+void TextInput::Adopt(std::FILE* file, const std::string& path) {
+  Close();
+  path_ = path;
+  file_ = file;
+  reader_.Reset(file_);
 }
 
 void TextInput::Close() {
@@ -48,6 +71,14 @@ bool TextInput::Rewind() {
 
 void TextInput::RewindOrOpen(const std::string& path) {
   if (!Rewind() && IsRegularFile(path)) (void)Open(path);
+}
+
+void TextInput::Reopen(const std::string& path) {
+  if (std::FILE* file = OpenRegularFile(path)) {
+    Adopt(file, path);
+    return;
+  }
+  RewindOrOpen(path);
 }
 
 void TextInput::ReadPiece(std::string& line, const TextRecordOptions& options) {
@@ -96,7 +127,25 @@ void TextInput::JoinEndingBang(std::string& record, const TextRecordOptions& opt
 }
 
 DataInput::DataInput(const DataInput& other) : path_(other.path_) {
-  if (other.IsOpen()) (void)Open(path_);
+  if (other.IsOpen()) file_ = OpenSameFile(other.file_, path_);
+}
+
+DataInput& DataInput::operator=(DataInput&& other) noexcept {
+  if (this == &other) return *this;
+  Close();
+  path_ = std::move(other.path_);
+  file_ = other.file_;
+  other.file_ = nullptr;
+  return *this;
+}
+
+bool DataInput::Reopen(const std::string& path) {
+  std::FILE* file = OpenRegularFile(path);
+  if (file == nullptr) return false;
+  Close();
+  path_ = path;
+  file_ = file;
+  return true;
 }
 
 bool DataInput::Open(const std::string& path) {

@@ -30,8 +30,8 @@ class TextInput {
  public:
   TextInput() = default;
   ~TextInput() { Close(); }
-  // A copy reads the same file on its own, from the start: opened anew when the original is
-  // open (closed when that fails), else closed.
+  // A copy reads the same file on its own, from the start: the file the original has open,
+  // opened anew (closed when that fails), else closed.
   TextInput(const TextInput& other);
   TextInput& operator=(const TextInput&) = delete;
 
@@ -45,6 +45,10 @@ class TextInput {
   // Rewind, else the file at `path` opened anew. A pipe is never opened again: its open waits
   // for a writer, and what was read of it is gone; its reading goes on where it is.
   void RewindOrOpen(const std::string& path);
+  // The file at `path` as it stands now, opened anew at its first line: another program may
+  // have saved a new file under the name. A path that names no regular file, or that does not
+  // open, leaves RewindOrOpen to it.
+  void Reopen(const std::string& path);
   // True once a read has run into the end of the file (also when no file is open).
   bool AtEnd() const { return reader_.AtEnd(); }
   // True when the next read would find nothing (also when no file is open).
@@ -61,6 +65,7 @@ class TextInput {
   bool ReadRecord(std::string& record, const TextRecordOptions& options);
 
  private:
+  void Adopt(std::FILE* file, const std::string& path);
   void ReadPiece(std::string& line, const TextRecordOptions& options);
   void JoinAtFirstBang(std::string& record, const TextRecordOptions& options);
   void JoinEndingBang(std::string& record, const TextRecordOptions& options);
@@ -86,8 +91,14 @@ class DataInput {
   // As TextInput's copy: the same file opened anew, at offset 0.
   DataInput(const DataInput& other);
   DataInput& operator=(const DataInput&) = delete;
+  DataInput(DataInput&& other) = delete;
+  // Takes the other's file, which leaves it closed.
+  DataInput& operator=(DataInput&& other) noexcept;
 
   bool Open(const std::string& path);
+  // The file at `path` as it stands now, opened anew at offset 0; false, with the open file
+  // kept as it is, when `path` names no regular file or does not open.
+  bool Reopen(const std::string& path);
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
   const std::string& Path() const { return path_; }

@@ -66,7 +66,8 @@ struct FieldPlans {
   std::array<std::uint8_t, kGeneratedSourceCount> emptied{};
   int emptied_count = 0;
   // Set by a run's build that emptied every source: until the plans change or a build outside
-  // a run, the sources no field needs stay empty and need not be emptied again.
+  // a run, the sources no field needs are not emptied again. No build of the run reads them;
+  // they stay empty, or as the completion of a progress point made them for a display.
   bool sources_clean = false;
   // Whether every field is plain and has a width, so that a run may make its records directly;
   // then the sum of their columns and how many fields are text (not numeric), for the length.
@@ -104,6 +105,15 @@ struct BuilderScratch {
   // write past a short piece, sized once.
   static constexpr std::size_t kLaidOutSpill = 32;
   std::string laid_out;
+  // The text of Convert j that a progress point last made (CompleteRunSources), and the number
+  // and rule it was made of: the next point with the same ones keeps the text.
+  struct ShownConversion {
+    double x = 0;
+    double a = 0;
+    double b = 0;
+    std::string text;
+  };
+  std::array<ShownConversion, 4> shown_conversions;
 };
 
 }  // namespace vt

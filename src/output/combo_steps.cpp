@@ -3,7 +3,6 @@
 #include "output/combo_steps.h"
 
 #include <cmath>
-#include <optional>
 
 #include "output/combinations.h"
 #include "output/input_value.h"
@@ -37,27 +36,6 @@ void CombineStep(const BuildRequest& request, const InputTables& in, OutputTable
   for (int c = 1; c <= kCombinations; ++c) {
     Evaluate(Source(out, kCombination1 + c - 1), out.Scratch.expression, out.EvaluatorVariables,
              request.environment);
-  }
-}
-
-void CombinationNumbers(const BuildRequest& request, const InputTables& in, const OutputTables& out,
-                        std::array<double, kCombinations>& numbers) {
-  const bool combined = request.plug_in != nullptr || out.Scratch.plans.steps.combinations;
-  std::optional<EvaluatorVariableTable> variables;
-  std::string combination;
-  std::string expression;
-  for (int j = 0; j < kCombinations; ++j) {
-    const std::string* text =
-        &out.GeneratedSourceValues[static_cast<std::size_t>(kCombination1 + j)];
-    if (!combined) {
-      BuildCombination(in, out, j + 1, combination);
-      if (request.evaluate) {
-        if (!variables) variables = out.EvaluatorVariables;
-        Evaluate(combination, expression, *variables, request.environment);
-      }
-      text = &combination;
-    }
-    numbers[static_cast<std::size_t>(j)] = LeadingNumber(*text);
   }
 }
 

@@ -45,6 +45,13 @@ class LocalTimeSource {
   virtual bool Local(std::int64_t seconds, std::tm& out) const = 0;
 };
 
+// The current calendar time, in whole seconds since 1970.
+class CalendarClock {
+ public:
+  virtual ~CalendarClock() = default;
+  virtual std::int64_t Now() const = 0;
+};
+
 // How the sources are read and written: the Date and Time sheets.
 struct DateOptions {
   DateOrder input_order = DateOrder::kMonthDayYear;

@@ -69,6 +69,11 @@ void SetNumber(std::string& value, std::int64_t number) {
   while (n > 0) value.push_back(buffer[--n]);
 }
 
+// Read when its step comes: a plug-in before it may have taken its time.
+std::int64_t CalendarNow(const BuildRequest& request) {
+  return request.clock != nullptr ? request.clock->Now() : request.now;
+}
+
 void ClampWidths(bool dbase, OutputTables& out) {
   for (std::int16_t& width : out.OutputFieldWidths) {
     if (dbase && width > kMaxDbaseWidth) width = kMaxDbaseWidth;
@@ -684,6 +689,68 @@ bool BuildPlainRunRecord(const BuildRequest& request, const InputTables& in, Out
 
 }  // namespace
 
+// Out of line: the build around it stays compact, as it was before the progress points took
+// these steps too.
+[[gnu::noinline]] void MakeGeneratedSources(const BuildRequest& request, const WordLists& lists,
+                                            InputTables& in, std::int32_t record_number,
+                                            const SourceSet& wanted, const FieldPlans::Steps& steps,
+                                            OutputTables& out) {
+  auto want = [&](int k) { return wanted[static_cast<std::size_t>(k)]; };
+
+  // Step 2: the file name.
+  if (want(kInputFileName)) Source(out, kInputFileName).assign(FileNameOnly(in.InputFileName));
+
+  // Step 3: ASA carriage control from input field 1.
+  if (want(k1403Skip)) {
+    std::string& skip = Source(out, k1403Skip);
+    skip.clear();
+    const std::string_view first = InputValue(in, 1);
+    if (!first.empty() && first[0] == '1') skip.assign(1, '\x0C');
+    if (!first.empty() && first[0] == '0') skip.assign(1, kLineBreakMarker);
+    if (!first.empty() && first[0] == '-') skip.assign(2, kLineBreakMarker);
+  }
+
+  // Steps 4 to 7: times, the combinations and their evaluation, unit conversion. Step 8: the
+  // sums and copies of the combinations.
+  const DateStepSetup dates{&request.dates, request.local_time, request.dbase_input_active,
+                            request.dbase_field_types};
+  if (steps.dates) ReadTimeSources(dates, in, out);
+  // The plug-in runs for every build while it is on, whether or not a field takes its answer.
+  if (request.plug_in != nullptr || steps.combinations) CombineStep(request, in, out);
+  if (request.plug_in != nullptr) PlugInStep(*request.plug_in, out);
+  ConvertStep(wanted, out);
+  if (want(kCombo1Alnum)) AlnumUpper(Source(out, kCombination1), Source(out, kCombo1Alnum));
+  if (want(kCalendarNow)) SetNumber(Source(out, kCalendarNow), CalendarNow(request));
+  if (want(kSumOfCombos)) {
+    double sum = 0;
+    for (int k = kCombination1; k <= kCombination4; ++k) sum += LeadingNumber(Source(out, k));
+    AppendNumberText(sum, 14, Source(out, kSumOfCombos));
+  }
+
+  // Steps 9 to 14: addresses, phones, splits, the personal name and the genders.
+  ParseStep(request, lists, in, steps, out);
+  if (steps.splits) SplitStep(request, in, out);
+
+  // Step 17: today's texts.
+  for (int k = kTodaysDate; k <= kTodaysYear; ++k) {
+    if (want(k)) Source(out, k).assign(out.TodayTexts[static_cast<std::size_t>(k - kTodaysDate)]);
+  }
+  if (steps.dates) ReadDateSources(dates, in, out);
+
+  // Step 18: counters and the control characters.
+  if (want(kRecordNumber)) SetNumber(Source(out, kRecordNumber), record_number);
+  if (want(kInputPageNumber)) SetNumber(Source(out, kInputPageNumber), in.PagesRead);
+  for (std::size_t i = 0; i < in.WebEmails.size(); ++i) {
+    if (want(kTaggedEmail1 + static_cast<int>(i)))
+      Source(out, kTaggedEmail1 + static_cast<int>(i)).assign(in.WebEmails[i]);
+    if (want(kTaggedUrl1 + static_cast<int>(i)))
+      Source(out, kTaggedUrl1 + static_cast<int>(i)).assign(in.WebUrls[i]);
+  }
+  if (want(kLineBreak)) Source(out, kLineBreak).assign(1, kLineBreakMarker);
+  if (want(kFormFeed)) Source(out, kFormFeed).assign(1, '\x0C');
+  if (want(kTab)) Source(out, kTab).assign(1, '\t');
+}
+
 // Every build but the plain run records above: kept out of line, so that those do not pay for
 // its frame.
 void BuildFullRecord(const BuildRequest& request, const WordLists& lists, InputTables& in,
@@ -731,62 +798,7 @@ void BuildFullRecord(const BuildRequest& request, const WordLists& lists, InputT
     }
   }
   // A run writes only the sources a field takes; the others stay as emptied above.
-  auto wanted = [&](int k) { return !batch || needed.test(static_cast<std::size_t>(k)); };
-
-  // Step 2: the file name.
-  if (wanted(kInputFileName)) Source(out, kInputFileName).assign(FileNameOnly(in.InputFileName));
-
-  // Step 3: ASA carriage control from input field 1.
-  if (wanted(k1403Skip)) {
-    std::string& skip = Source(out, k1403Skip);
-    skip.clear();
-    const std::string_view first = InputValue(in, 1);
-    if (!first.empty() && first[0] == '1') skip.assign(1, '\x0C');
-    if (!first.empty() && first[0] == '0') skip.assign(1, kLineBreakMarker);
-    if (!first.empty() && first[0] == '-') skip.assign(2, kLineBreakMarker);
-  }
-
-  // Steps 4 to 7: times, the combinations and their evaluation, unit conversion. Step 8: the
-  // sums and copies of the combinations.
-  const DateStepSetup dates{&request.dates, request.local_time, request.dbase_input_active,
-                            request.dbase_field_types};
-  const FieldPlans::Steps& steps = plans.steps;
-  const bool want_dates = steps.dates;
-  if (want_dates) ReadTimeSources(dates, in, out);
-  // The plug-in runs for every build while it is on, whether or not a field takes its answer.
-  if (request.plug_in != nullptr || steps.combinations) CombineStep(request, in, out);
-  if (request.plug_in != nullptr) PlugInStep(*request.plug_in, out);
-  ConvertStep(needed, out);
-  if (needed.test(kCombo1Alnum)) AlnumUpper(Source(out, kCombination1), Source(out, kCombo1Alnum));
-  if (needed.test(kCalendarNow)) SetNumber(Source(out, kCalendarNow), request.now);
-  if (needed.test(kSumOfCombos)) {
-    double sum = 0;
-    for (int k = kCombination1; k <= kCombination4; ++k) sum += LeadingNumber(Source(out, k));
-    AppendNumberText(sum, 14, Source(out, kSumOfCombos));
-  }
-
-  // Steps 9 to 14: addresses, phones, splits, the personal name and the genders.
-  ParseStep(request, lists, in, steps, out);
-  if (steps.splits) SplitStep(request, in, out);
-
-  // Step 17: today's texts.
-  for (int k = kTodaysDate; k <= kTodaysYear; ++k) {
-    if (wanted(k)) Source(out, k).assign(out.TodayTexts[static_cast<std::size_t>(k - kTodaysDate)]);
-  }
-  if (want_dates) ReadDateSources(dates, in, out);
-
-  // Step 18: counters and the control characters.
-  if (wanted(kRecordNumber)) SetNumber(Source(out, kRecordNumber), in.RecordNumber);
-  if (wanted(kInputPageNumber)) SetNumber(Source(out, kInputPageNumber), in.PagesRead);
-  for (std::size_t i = 0; i < in.WebEmails.size(); ++i) {
-    if (wanted(kTaggedEmail1 + static_cast<int>(i)))
-      Source(out, kTaggedEmail1 + static_cast<int>(i)).assign(in.WebEmails[i]);
-    if (wanted(kTaggedUrl1 + static_cast<int>(i)))
-      Source(out, kTaggedUrl1 + static_cast<int>(i)).assign(in.WebUrls[i]);
-  }
-  if (wanted(kLineBreak)) Source(out, kLineBreak).assign(1, kLineBreakMarker);
-  if (wanted(kFormFeed)) Source(out, kFormFeed).assign(1, '\x0C');
-  if (wanted(kTab)) Source(out, kTab).assign(1, '\t');
+  MakeGeneratedSources(request, lists, in, in.RecordNumber, needed, plans.steps, out);
 
   // Step 19: every field through the pipeline into the record.
   PipelineContext context;

@@ -36,7 +36,7 @@ struct BuildRequest {
   int select_type = -1;  // 0 Equals, 1 Contains, 2 Omits
   std::string_view filter_text;
   int interleave_index = 0;  // 0 (or none): one stream
-  std::int64_t now = 0;      // seconds since 1970 for "Calendar Time NOW"
+  std::int64_t now = 0;      // "Calendar Time NOW" of a request without a clock (below)
   bool dbase_input_active = false;
   std::span<const char> dbase_field_types;  // the type letter of field f at index f
   const GenderList* genders = nullptr;      // the user's gender.txt list; none when null
@@ -70,6 +70,8 @@ struct BuildRequest {
   // "Use Plug In program": the program that rewrites Combination 1-4 of every build; none
   // when null.
   PlugIn* plug_in = nullptr;
+  // "Calendar Time NOW" is read from it when its step comes, after the plug-in has run.
+  const CalendarClock* clock = nullptr;
 };
 
 using SourceSet = std::bitset<kGeneratedSourceCount>;
@@ -93,6 +95,12 @@ void BuildOutputRecord(const BuildRequest& request, const WordLists& lists, Inpu
 // Fills the OutputFieldValues a deferring build left out, from the record it made. A caller
 // that sets defer_plain_values calls it before anything reads the values.
 void SettleOutputValues(OutputTables& out);
+
+// Steps 2 to 18 of a build alone: the generated sources in `wanted`, of the record numbered
+// `record_number`, by the steps `steps` has work for (see CompleteRunSources).
+void MakeGeneratedSources(const BuildRequest& request, const WordLists& lists, InputTables& in,
+                          std::int32_t record_number, const SourceSet& wanted,
+                          const FieldPlans::Steps& steps, OutputTables& out);
 
 // "Input File Name": the name and extension without the directory.
 [[nodiscard]] std::string_view FileNameOnly(std::string_view path);

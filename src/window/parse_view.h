@@ -329,6 +329,14 @@ class TParseView : public tk::Window,
   void ApplyOutputNameFormat(int n);
   void RefreshOutputValues();
   void ShowOutputRecordImage();
+  // The Parser Generated Fields list: every generated source's name and value, scrolled as it
+  // was.
+  void FillParsedItems();
+  // DisplayOutput at a run's progress point: the record the run just built, made whole, on the
+  // sheets that show it, with no change to the field table, the selections or the focus.
+  void ShowRunRecord();
+  // The generated sources ShowRunRecord shows with the sheet in front now.
+  SourceSet RunRecordSources() const;
   bool AskKeepOutputFormat(int n);
   void ShowNumericGroup(bool numeric);
   void ShowSelectedFieldOptions(int n);
@@ -371,6 +379,10 @@ class TParseView : public tk::Window,
   void ReadToday();
   // After a preview build: the time sheet's lists and the conversion grid.
   void ShowBuiltSources();
+  // The grid's results and the selected conversion's result and source, from the sources built.
+  void ShowConversionResults();
+  // The Date sheet's lists of the date sources' values and weekdays.
+  void FillDateValues();
   // Fills both unit lists with the units of a conversion type (empty for none).
   void FillUnitLists(int type);
   // The divider being edited: its combination (1..4) and position (1..6).

@@ -28,6 +28,10 @@ class BinaryReader : public RecordReader {
   explicit BinaryReader(const ReaderSetup& setup)
       : ebcdic_(setup.text.ebcdic), options_(setup.binary) {}
   void Rewind(InputTables& in) override { (void)in.InputDataFile.Seek(in.BinaryRecordsStart()); }
+  void Reopen(InputTables& in) override {
+    (void)in.InputDataFile.Reopen(in.InputFileName);
+    Rewind(in);
+  }
   bool Read(InputTables& in) override { return ReadBinaryRecordBytes(in, ebcdic_); }
   void Cut(InputTables& in) override {
     ClearCutValues(in);

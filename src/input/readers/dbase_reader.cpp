@@ -1,6 +1,8 @@
 // dBase reader: records after the header, those flagged deleted passed over.
 #include "input/readers/dbase_reader.h"
 
+#include <utility>
+
 #include "input/dbase_header.h"
 
 namespace vt {
@@ -28,11 +30,40 @@ bool ReadDbaseRecordValues(InputTables& in, char& flag, std::string& raw) {
 
 namespace {
 
+// Whether a table's header gives its records the layout the input's fields were set up on.
+bool SameRecordLayout(const DbaseHeader& header, const InputTables& in) {
+  if (header.record_length != in.DbaseRecordLength ||
+      header.fields_length != in.DbaseFieldsLength ||
+      header.fields.size() != static_cast<std::size_t>(in.DbaseFieldCount))
+    return false;
+  for (std::size_t i = 1; i <= header.fields.size(); ++i) {
+    const DbaseField& field = header.fields[i - 1];
+    if (field.type != in.DbaseFieldTypes[i] || field.length != in.DbaseFieldLengths[i] ||
+        field.decimals != in.DbaseFieldDecimals[i])
+      return false;
+  }
+  return true;
+}
+
 class DbaseReader : public RecordReader {
  public:
   void Rewind(InputTables& in) override {
     (void)in.InputDataFile.Seek(in.DbaseHeaderLength);
     read_ = 0;
+  }
+  // A table saved anew with the same fields is read as it stands, with its own record count; a
+  // table of other fields is another input, which the set-up was not made for: the table that
+  // was opened is read.
+  void Reopen(InputTables& in) override {
+    DataInput table;
+    DbaseHeader header;
+    if (IsRegularFile(in.InputFileName) && table.Open(in.InputFileName) &&
+        ReadDbaseHeader(table, header) == DbaseHeaderStatus::kOk && SameRecordLayout(header, in)) {
+      in.InputDataFile = std::move(table);
+      in.DbaseRecordCount = header.record_count;
+      in.DbaseHeaderLength = header.header_length;
+    }
+    Rewind(in);
   }
   // The next record not flagged deleted.
   bool Read(InputTables& in) override {

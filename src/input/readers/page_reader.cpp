@@ -16,6 +16,10 @@ class PageReader : public RecordReader {
     RewindPages(in);
     on_page_ = false;
   }
+  void Reopen(InputTables& in) override {
+    in.InputTextStream.Reopen(in.InputFileName);
+    Rewind(in);
+  }
 
   bool Read(InputTables& in) override {
     if (on_page_ && in.PageBlockIndex < BlockCountOf(in)) {

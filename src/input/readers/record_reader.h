@@ -44,6 +44,9 @@ class RecordReader {
   virtual ~RecordReader() = default;
   // Back to the first record of the input.
   virtual void Rewind(InputTables& in) = 0;
+  // Back to the first record of the input file as it stands now: opened again by its name, for
+  // another program may have saved a new file under it since.
+  virtual void Reopen(InputTables& in) = 0;
   // The next record into the tables (the raw record, and for dBase its values); false at the
   // end of the input, when no record was read.
   virtual bool Read(InputTables& in) = 0;

@@ -15,6 +15,10 @@ void TextReader::Rewind(InputTables& in) {
   in.RewindText();
 }
 
+void TextReader::Reopen(InputTables& in) {
+  in.InputTextStream.Reopen(in.InputFileName);
+}
+
 bool TextReader::Read(InputTables& in) {
   return in.InputTextStream.ReadRecord(in.InputLine, setup_.text);
 }

@@ -13,6 +13,7 @@ class TextReader : public RecordReader {
  public:
   explicit TextReader(const ReaderSetup& setup) : setup_(setup) {}
   void Rewind(InputTables& in) override;
+  void Reopen(InputTables& in) override;
   bool Read(InputTables& in) override;
   void Cut(InputTables& in) override;
 

@@ -46,7 +46,7 @@ class Engine {
   RunResult Run() {
     RunResult result;
     if (plan_.append) sink_.Seek(plan_.existing.append_at);
-    reader_->Rewind(in_);
+    reader_->Reopen(in_);
     in_.RecordNumber = 1;
     in_.PagesRead = 0;
     in_.InputLine.clear();
@@ -85,6 +85,7 @@ class Engine {
         observer_.Progress(read, request_);
         reader_->TablesChanged();
         count_rest_ = in_.CutCountRest();
+        request_.defer_plain_values = true;
         request_.field_table_unchanged = false;
         if (ahead_ != nullptr && read % kWorthCheckEvery == 0) CheckParseAhead();
       }
@@ -109,7 +110,7 @@ class Engine {
     result.ok = !sink_.Failed() && std::ferror(file_) == 0;
     if (std::fclose(file_) != 0) result.ok = false;
     out_.BatchRun = 0;
-    reader_->Rewind(in_);
+    reader_->Reopen(in_);
     return result;
   }
 
@@ -119,7 +120,6 @@ class Engine {
     reader_->Cut(in_);
     if (reader_->CutChangesOtherCounts()) count_rest_ = in_.CutCountRest();
     in_.InputFieldTotal = in_.CountedFields(count_rest_ + in_.InputFieldCounts[0]);
-    request_.now = observer_.Now();
     BuildOutputRecord(request_, lists_, in_, out_);
     // Only the observer's progress point may write the field table during a run.
     request_.field_table_unchanged = true;
@@ -178,7 +178,6 @@ class Engine {
       // No page either, so that no address or URL of the last page is found in a padding record.
       ClearPage(in_);
       in_.PageLineBuffer.clear();
-      request_.now = observer_.Now();
       BuildOutputRecord(request_, lists_, in_, out_);
       ++in_.RecordNumber;
       writer_->Record(sink_, out_.OutputRecord);

@@ -45,8 +45,6 @@ class RunObserver {
   virtual void Progress(std::int64_t /*records_read*/, const BuildRequest& /*request*/) {}
   // True once the run is to stop after the record in hand.
   virtual bool Stopped() { return false; }
-  // The clock's reading for the record about to be built ("Calendar Time NOW").
-  virtual std::int64_t Now() { return 0; }
   // The local date as the last record is written, for the end of a file dated there (a run may
   // pass midnight); false: the plan's date stands.
   virtual bool Today(std::tm& /*today*/) { return false; }

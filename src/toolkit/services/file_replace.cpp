@@ -1,5 +1,5 @@
-// File replacement: an exclusive temporary name beside the target, every write checked, fsync,
-// then rename.
+// File replacement: the file behind any links, an exclusive temporary name beside it, every
+// write checked, fsync, then rename.
 #include "toolkit/services/file_replace.h"
 
 #include <fcntl.h>
@@ -26,8 +26,25 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool ReplaceFileWith(const std::string& path, std::string_view bytes) {
+std::string FileBehindLinks(const std::string& path) {
   namespace fs = std::filesystem;
+  // As many levels as the system itself follows before it calls the links a loop.
+  constexpr int kMostLinks = 40;
+  fs::path file(path);
+  for (int level = 0; level <= kMostLinks; ++level) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec))) return file.string();
+    const fs::path to = fs::read_symlink(file, ec);
+    if (ec) return file.string();
+    // A relative link names its file from the folder the link is in.
+    file = to.is_absolute() ? to : file.parent_path() / to;
+  }
+  return {};
+}
+
+bool ReplaceFileWith(const std::string& named, std::string_view bytes) {
+  namespace fs = std::filesystem;
+  const std::string path = FileBehindLinks(named);
   const fs::path target(path);
   if (!target.has_filename()) return false;
   struct stat old {};

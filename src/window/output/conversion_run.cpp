@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "output/combo_steps.h"
 #include "output/run/block_files.h"
 #include "output/run/conversion.h"
 #include "output/run/existing_output.h"
-#include "output/unit_conversion.h"
+#include "output/run_record.h"
 #include "output/writers/writers.h"
 #include "strings/asctime_text.h"
 #include "strings/char_class.h"
+#include "toolkit/services/file_replace.h"
 #include "window/output/interleave_pass.h"
 #include "window/parse_view.h"
 
@@ -166,8 +166,8 @@ InterleaveOutcome Interleave(TParseView& v, const std::string& finished, const R
   return InterleavePass(finished, v.TempFilePath, layout, put_back);
 }
 
-// The window's side of a run: every 100 records the values already built are shown, today's
-// date is read again (a run may pass midnight), and pending events (Cancel) are taken.
+// The window's side of a run: every 100 records the record just built is made whole and shown,
+// today's date is read again (a run may pass midnight), and pending events (Cancel) are taken.
 class WindowRunObserver : public RunObserver {
  public:
   explicit WindowRunObserver(TParseView& v) : v_(v), clock_(*v.services().clock) {}
@@ -176,44 +176,21 @@ class WindowRunObserver : public RunObserver {
     v_.RecordNumberLabel.SetCaption(std::to_string(v_.RecordNumber));
     const std::tm now = clock_.Local(clock_.Now());
     v_.StatusBar1.SetPanelText(0, AscTimeText(now));
-    v_.DisplayInput.Click();
-    v_.RefreshOutputValues();
-    v_.ShowOutputRecordImage();
-    ShowConversions(request);
+    // A record written has raised the count past its own number.
+    const std::int32_t built = v_.RecordNumber - (v_.RecordSkip == 0 ? 1 : 0);
+    CompleteRunSources(request, v_, v_, built, v_.RunRecordSources(), v_);
     ReadTodayWhenItChanged(now);
+    v_.DisplayInput.Click();
+    v_.ShowRunRecord();
     v_.services().events->ProcessPendingEvents();
   }
   bool Stopped() override { return v_.StopConversion != 0; }
-  std::int64_t Now() override { return static_cast<std::int64_t>(clock_.Now()); }
   bool Today(std::tm& today) override {
     today = clock_.Local(clock_.Now());
     return true;
   }
 
  private:
-  // The conversion grid's results for the record just built. A result is worked out again only
-  // when its number or rule changed, or the cell shows something else.
-  void ShowConversions(const BuildRequest& request) {
-    constexpr int kResultColumn = 2;
-    std::array<double, kCombinations> numbers{};
-    CombinationNumbers(request, v_, v_, numbers);
-    for (std::size_t j = 0; j < numbers.size(); ++j) {
-      const auto& coefficients = v_.ConversionCoefficients[j];
-      const LinearRule rule{coefficients[0], coefficients[1]};
-      const int row = static_cast<int>(j) + 1;
-      ShownResult& shown = shown_[j];
-      if (shown.made && shown.x == numbers[j] && shown.rule.a == rule.a && shown.rule.b == rule.b &&
-          v_.Conv.Cell(kResultColumn, row) == shown.text)
-        continue;
-      shown.made = true;
-      shown.x = numbers[j];
-      shown.rule = rule;
-      shown.text.clear();
-      AppendConverted(rule, shown.x, shown.text);
-      v_.Conv.SetCell(kResultColumn, row, shown.text);
-    }
-  }
-
   // Today's texts are made again when the local date moved on (and at the first progress point).
   void ReadTodayWhenItChanged(const std::tm& now) {
     const int day = (now.tm_year * 12 + now.tm_mon) * 32 + now.tm_mday;
@@ -222,16 +199,8 @@ class WindowRunObserver : public RunObserver {
     v_.ReadToday();
   }
 
-  struct ShownResult {
-    bool made = false;
-    double x = 0;
-    LinearRule rule;
-    std::string text;
-  };
-
   TParseView& v_;
   tk::Clock& clock_;
-  std::array<ShownResult, kCombinations> shown_;
   int day_read_ = -1;
 };
 
@@ -273,10 +242,13 @@ class RunLock {
 
 // The output file as the run opens it: in place for an append, else a new file beside it.
 struct OpenedOutput {
+  // The file the output's name leads to: the name itself, or the file its symbolic links name,
+  // so that a link stays a link and its file takes the records.
+  std::string target;
   ExistingOutput existing;
   bool in_place = false;
   std::FILE* file = nullptr;
-  std::string temp;  // the new file, renamed over the output at the end
+  std::string temp;  // the new file, renamed over the target at the end
 };
 
 // The probe of an existing file, the append refusals and the overwrite question, then the
@@ -286,7 +258,12 @@ bool OpenOutput(TParseView& v, const std::string& path, OutputFormat format, boo
   const bool append = v.AppendFile.Checked();
   v.services().events->ProcessPendingEvents();
   if (v.ConversionCancelled != 0) return false;  // Exit was chosen meanwhile
-  o.existing = ProbeExistingOutput(path, format, append);
+  o.target = tk::FileBehindLinks(path);
+  if (o.target.empty()) {  // links that go round in a loop lead to no file
+    SayRunFailed(v, "Cannot open that file.", path, tk::MessagePath::kCaption);
+    return false;
+  }
+  o.existing = ProbeExistingOutput(o.target, format, append);
   const ExistingOutput& existing = o.existing;
   if (append && format == OutputFormat::kXml && existing.exists && !existing.xml_valid) {
     ShowStop(v, "The append file selected is not XML.", "File Error");
@@ -305,8 +282,8 @@ bool OpenOutput(TParseView& v, const std::string& path, OutputFormat format, boo
     if (!existing.xml_record.empty()) v.XMLRecordName.SetText(existing.xml_record);
   }
   const bool rewrites = format == OutputFormat::kDbase || format == OutputFormat::kXml;
-  o.file =
-      o.in_place ? std::fopen(path.c_str(), rewrites ? "r+b" : "ab") : OpenTempBeside(path, o.temp);
+  o.file = o.in_place ? std::fopen(o.target.c_str(), rewrites ? "r+b" : "ab")
+                      : OpenTempBeside(o.target, o.temp);
   if (o.file != nullptr) return true;
   SayRunFailed(v, "Cannot open that file.", path, tk::MessagePath::kCaption);
   return false;
@@ -322,9 +299,11 @@ struct FinishedOutput {
 // After the engine closed the file: an XML append cut after its new closing tag, the
 // interleave pass, and a new file put in the output's place. When any of it fails the output
 // is as it was, but for the records of a failed interleave pass: they stay in the output as
-// written, or in the work file.
+// written, or in the work file. A renamed file takes the target's place, so that a name with
+// several hard links keeps the old file under the others.
 FinishedOutput FinishOutput(TParseView& v, const RunPlan& plan, const RunResult& run,
-                            const OpenedOutput& o, const std::string& path) {
+                            const OpenedOutput& o) {
+  const std::string& path = o.target;
   bool ok = run.ok;
   std::error_code ec;
   // An XML append writes over the old closing tag; nothing of the old end may stay behind it.
@@ -414,7 +393,7 @@ void RunConversion(TParseView& v) {
   v.CancelOutput.SetEnabled(true);
   const RunResult run = Convert(plan, v, v, v, opened.file, observer);
   v.CancelOutput.SetEnabled(false);
-  const FinishedOutput finished = FinishOutput(v, plan, run, opened, path);
+  const FinishedOutput finished = FinishOutput(v, plan, run, opened);
   if (!finished.kept.empty()) {
     SayRunFailed(v, "The records could not be interleaved. They are in " + finished.kept + ".",
                  "File Error", tk::MessagePath::kText);

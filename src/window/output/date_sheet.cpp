@@ -78,9 +78,13 @@ void TParseView::ReadToday() {
 void TParseView::DisplayDatesClick() {
   ReadToday();
   FillSourceRows(DateNames, *this, kDate1, false);
+  FillDateValues();
+  FillSourceList(DateChoiceBox, *this, 1);
+}
+
+void TParseView::FillDateValues() {
   FillSourceRows(DateValues, *this, kDate1, true);
   FillSourceRows(WeekdayValues, *this, kWeekday1, true);
-  FillSourceList(DateChoiceBox, *this, 1);
 }
 
 void TParseView::ShowBuiltSources() {
@@ -96,19 +100,25 @@ void TParseView::ShowBuiltSources() {
     FillSourceRows(*row.names, *this, row.first, false);
     FillSourceRows(*row.values, *this, row.first, true);
   }
-  // Each conversion slot's result and rule in the grid; the selected one in the panel too.
+  // Each conversion slot's rule in the grid.
   for (int j = 1; j <= 4; ++j) {
     const auto& coefficients = ConversionCoefficients[static_cast<std::size_t>(j - 1)];
-    const std::string& result = GeneratedSourceValues[static_cast<std::size_t>(kConvert1 + j - 1)];
-    Conv.SetCell(2, j, result);
     Conv.SetCell(3, j, FormatCoefficient(coefficients[0]));
     Conv.SetCell(4, j, FormatCoefficient(coefficients[1]));
+  }
+  ShowConversionResults();
+  // A calendar time may have dated a slot without a date source.
+  if (TimeType.ItemIndex() == 1) DisplayDates.Click();
+}
+
+void TParseView::ShowConversionResults() {
+  for (int j = 1; j <= 4; ++j) {
+    const std::string& result = GeneratedSourceValues[static_cast<std::size_t>(kConvert1 + j - 1)];
+    Conv.SetCell(2, j, result);
     if (ConvSelect.ItemIndex() != j - 1) continue;
     ConvResultLabel.SetCaption(result);
     ConvSourceEdit.SetText(GeneratedSourceValues[static_cast<std::size_t>(kCombination1 + j - 1)]);
   }
-  // A calendar time may have dated a slot without a date source.
-  if (TimeType.ItemIndex() == 1) DisplayDates.Click();
 }
 
 void TParseView::DateChoiceBoxClick() {

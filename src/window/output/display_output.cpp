@@ -83,7 +83,6 @@ BuildRequest TParseView::GatherBuildRequest() {
   r.select_type = SelectType.ItemIndex();
   r.filter_text = FilterText.Text();
   r.interleave_index = InterLeaf.ItemIndex();
-  r.now = static_cast<std::int64_t>(services().clock->Now());
   r.dbase_input_active = DbaseInputActive != 0;
   r.dbase_field_types = DbaseFieldTypes;
   r.genders = this;
@@ -124,6 +123,52 @@ void TParseView::ShowOutputRecordImage() {
   MarkTabs(image);
   OutputRecordLabel.SetCaption(image);
   OutputSizeLabel.SetCaption(std::to_string(OutputRecord.size()) + " chars ->");
+}
+
+void TParseView::FillParsedItems() {
+  const int top = ParsedItemNames.TopIndex();
+  ParsedItemNames.Clear();
+  ParsedItemValues.Clear();
+  for (int k = kEmptyField; k < kGeneratedSourceCount && !GeneratedSourceName(k).empty(); ++k) {
+    ParsedItemNames.Add(std::string(GeneratedSourceName(k)));
+    ParsedItemValues.Add(GeneratedSourceValues[static_cast<std::size_t>(k)]);
+  }
+  ParsedItemNames.SetTopIndex(top);
+  ParsedItemValues.SetTopIndex(top);
+}
+
+void TParseView::ShowRunRecord() {
+  RefreshOutputValues();
+  ShowOutputRecordImage();
+  // The lists of a sheet are filled while it is in front, as DisplayOutput fills them.
+  if (PageControl.ActivePage() == &OutputConfiguration) {
+    FillParsedItems();
+    const int field = OutputFieldNamesListBox.ItemIndex() + 1;
+    if (field >= 0 && field < kSlots)
+      OutputFieldContents.SetText(OutputFieldValues[static_cast<std::size_t>(field)]);
+  }
+  ShowConversionResults();
+  DisplayCombo.Click();
+  // DisplayDates less what no run changes: the names, the slots' fields and today's date (which
+  // the run reads again when the day changes).
+  FillDateValues();
+}
+
+SourceSet TParseView::RunRecordSources() const {
+  // The Parser Generated Fields list shows them all.
+  if (PageControl.ActivePage() == &OutputConfiguration) return SourceSet().set();
+  // The conversion grid and panel, the combinations and the Date sheet's lists show these.
+  static const SourceSet kShownElsewhere = [] {
+    SourceSet shown;
+    auto show = [&shown](int first, int last) {
+      for (int k = first; k <= last; ++k) shown.set(static_cast<std::size_t>(k));
+    };
+    show(kCombination1, kCombination4);
+    show(kConvert1, kConvert4);
+    show(kDate1, kJulianDate4);
+    return shown;
+  }();
+  return kShownElsewhere;
 }
 
 void TParseView::RefreshOutputValues() {
@@ -186,14 +231,7 @@ void TParseView::DisplayOutputClick() {
   FillOutput.Click();
 
   const bool on_output = PageControl.ActivePage() == &OutputConfiguration;
-  if (on_output) {
-    ParsedItemNames.Clear();
-    ParsedItemValues.Clear();
-    for (int k = kEmptyField; k < kGeneratedSourceCount && !GeneratedSourceName(k).empty(); ++k) {
-      ParsedItemNames.Add(std::string(GeneratedSourceName(k)));
-      ParsedItemValues.Add(GeneratedSourceValues[static_cast<std::size_t>(k)]);
-    }
-  }
+  if (on_output) FillParsedItems();
   ParsedItemNames.SetTopIndex(parsed_top);
   ParsedItemValues.SetTopIndex(parsed_top);
 

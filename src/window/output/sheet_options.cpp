@@ -18,6 +18,7 @@ void TParseView::GatherSheetOptions(BuildRequest& r) {
   d.separator =
       DateSeparatorNeeded.Checked() ? std::string_view(DateSeparator.Text()) : std::string_view();
   r.local_time = &LocalTimeOfClock;
+  r.clock = &LocalTimeOfClock;
   r.evaluate = EvalCheckBox.Checked();
   r.environment = &EnvironmentOfProcess;
   if (UsePlugIn.Checked()) {

@@ -49,11 +49,6 @@ struct Tables {
   WordLists words;
 };
 
-class CountingObserver : public RunObserver {
- public:
-  std::int64_t Now() override { return 889002367; }  // the fake clock of the window tests
-};
-
 std::unique_ptr<Tables> SampleTables(const fs::path& input) {
   auto t = std::make_unique<Tables>();
   t->in.InputFieldValues.assign(InputTables::kMaxFields + 1, "");
@@ -86,11 +81,12 @@ TEST(ConversionEngine, EveryWriterMakesTheGoldenBytesFromAPlanAndTables) {
     plan.format = writer.format;
     plan.writer.delimiter = DelimiterOf(writer.format, "~");
     plan.field_names_record = true;
+    plan.build.now = 889002367;  // the fake clock of the window tests
     plan.writer.today.tm_year = 98;
     plan.writer.today.tm_mon = 2;
     plan.writer.today.tm_mday = 4;
     const fs::path out = dir / writer.name;
-    CountingObserver observer;
+    RunObserver observer;
     const RunResult result =
         Convert(plan, t->in, t->out, t->words, std::fopen(out.string().c_str(), "wb"), observer);
     EXPECT_TRUE(result.ok);
