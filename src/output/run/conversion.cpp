@@ -46,7 +46,7 @@ class Engine {
   RunResult Run() {
     RunResult result;
     if (plan_.append) sink_.Seek(plan_.existing.append_at);
-    reader_->Reopen(in_);
+    ReopenInput();
     in_.RecordNumber = 1;
     in_.PagesRead = 0;
     in_.InputLine.clear();
@@ -110,11 +110,17 @@ class Engine {
     result.ok = !sink_.Failed() && std::ferror(file_) == 0;
     if (std::fclose(file_) != 0) result.ok = false;
     out_.BatchRun = 0;
-    reader_->Reopen(in_);
+    ReopenInput();
     return result;
   }
 
  private:
+  // The input as it stands now, opened again by its name; a closed input stays closed, so a
+  // run after Close Input File reads nothing of that file.
+  void ReopenInput() {
+    if (in_.InputClosed == 0) reader_->Reopen(in_);
+  }
+
   // One record: cut, build, and written unless the builder skips it.
   void Convert() {
     reader_->Cut(in_);

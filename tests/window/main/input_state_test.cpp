@@ -91,6 +91,7 @@ TEST_F(InputStateTest, NothingOfAClosedFileIsSteppedOrShown) {
     Click(v.NextButton);
     Click(v.NextButton);
     ASSERT_GE(v.RecordNumber, 2);
+    testing::SetUpFields(v, {{"Out", 1, 0, 2, ""}});
     Save(v, std::string(row.name) + ".vnq");
 
     Click(v.CloseFile1);
@@ -107,6 +108,11 @@ TEST_F(InputStateTest, NothingOfAClosedFileIsSteppedOrShown) {
     // The values the output is built of, listed or not.
     EXPECT_EQ(std::count(v.InputFieldValues.begin(), v.InputFieldValues.end(), ""),
               static_cast<std::ptrdiff_t>(v.InputFieldValues.size()));
+    // The loaded fields offer a run, which reads nothing of the closed file.
+    v.Timer1.Tick();
+    fakes.dialogs.answers.push_back(Path("closed.out"));
+    Click(v.OutputButton);
+    EXPECT_EQ(testing::ReadBytes(Path("closed.out")), "");
 
     Reopen(v, row.file);
     EXPECT_EQ(v.RecordNumber, 1);
