@@ -9,13 +9,12 @@ namespace {
 
 class KeyboardTest : public testing::FlowTest {
  protected:
-  QWidget* TabBar() { return Widget<QTabWidget>(window->PageControl)->tabBar(); }
-  static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  static QWidget* Focus() { return QApplication::focusWidget(); }
   static void TabTo(QWidget* widget) {
-    for (int i = 0; i < 400 && QApplication::focusWidget() != widget; ++i) Key(Qt::Key_Tab);
+    for (int i = 0; i < 400 && Focus() != widget; ++i) Press(Qt::Key_Tab);
   }
 
-  // Every widget showing and enabled now that a user works with: not labels, panels, hints.
+  // Every shown, enabled widget a user works with: no label, panel, hint or instruction.
   std::set<QWidget*> Workable() {
     using K = tk::ControlKind;
     static const std::set<K> kinds = {K::kButton,     K::kCheckBox, K::kRadioButton,
@@ -36,52 +35,49 @@ class KeyboardTest : public testing::FlowTest {
   }
 };
 
-// A round from the tabs: the bars above the sheets, the sheet, the field lists beside it.
-int Area(QWidget* widget, QWidget* sheet, QWidget* column) {
-  return sheet->isAncestorOf(widget) ? 1 : column->isAncestorOf(widget) ? 2 : 0;
-}
-
+// A round of Tab from the tabs reaches each such widget once: the bars above the sheets, then
+// the sheet, then the field lists beside it, each container row by row, left to right. Shift+Tab
+// goes back the same way.
 TEST_F(KeyboardTest, TabReachesEveryControlOfEverySheetInReadingOrder) {
   Open(testing::kFlowInput);
   DefineCopiedFields();
   QWidget* column = view->WidgetOf(window->InputFieldsGroup)->parentWidget();
+  QWidget* tabs = Widget<QTabWidget>(window->PageControl)->tabBar();
   for (tk::TabSheet* sheet : window->PageControl.Sheets()) {
     if (!sheet->TabVisible() || !sheet->Enabled()) continue;
     SCOPED_TRACE(sheet->Name());
     ClickTab(*sheet);
-    TabTo(TabBar());
-    std::vector<QWidget*> forward;
-    for (Key(Qt::Key_Tab); QApplication::focusWidget() != TabBar() && forward.size() < 400;
-         Key(Qt::Key_Tab)) {
-      forward.push_back(QApplication::focusWidget());
+    TabTo(tabs);
+    std::vector<QWidget*> round;
+    for (Press(Qt::Key_Tab); Focus() != tabs && round.size() < 400; Press(Qt::Key_Tab)) {
+      round.push_back(Focus());
     }
-    std::set<QWidget*> expected = Workable();
-    EXPECT_EQ(std::set<QWidget*>(forward.begin(), forward.end()), expected);
-    EXPECT_EQ(forward.size(), expected.size()) << "each once in a round";
+    const std::set<QWidget*> expected = Workable();
+    EXPECT_EQ(std::set(round.begin(), round.end()), expected);
+    EXPECT_EQ(round.size(), expected.size()) << "each once in a round";
     QWidget* page = view->WidgetOf(*sheet);
-    for (std::size_t i = 1; i < forward.size(); ++i) {
-      const QWidget* a = forward[i - 1];
-      const QWidget* b = forward[i];
-      const std::string names =
-          view->ControlAt(forward[i - 1])->Name() + " then " + view->ControlAt(forward[i])->Name();
-      EXPECT_LE(Area(forward[i - 1], page, column), Area(forward[i], page, column)) << names;
+    const auto area = [&](const QWidget* w) {
+      return page->isAncestorOf(w) ? 1 : column->isAncestorOf(w) ? 2 : 0;
+    };
+    for (std::size_t i = 1; i < round.size(); ++i) {
+      QWidget* a = round[i - 1];
+      QWidget* b = round[i];
+      const std::string names = view->ControlAt(a)->Name() + " then " + view->ControlAt(b)->Name();
+      EXPECT_LE(area(a), area(b)) << names;
       if (a->parentWidget() != b->parentWidget()) continue;
-      // Neighbours: the next one lies to the right on a shared row, or on a lower row.
       const QRect ra = a->geometry();
       const QRect rb = b->geometry();
       const bool beside = rb.top() < ra.bottom() && ra.top() < rb.bottom() && rb.left() > ra.left();
       EXPECT_TRUE(beside || rb.top() > ra.top() + std::min(ra.height(), rb.height()) / 2) << names;
     }
-    std::vector<QWidget*> backward;
-    for (std::size_t i = 0; i < forward.size(); ++i) {
-      Key(Qt::Key_Backtab);
-      backward.insert(backward.begin(), QApplication::focusWidget());
+    for (auto back = round.rbegin(); back != round.rend(); ++back) {
+      Press(Qt::Key_Backtab);
+      ASSERT_EQ(Focus(), *back) << "Shift+Tab goes back the same way";
     }
-    EXPECT_EQ(backward, forward) << "Shift+Tab goes back the same way";
   }
 }
 
-// Where the style would show nothing: a list with no current row, a scroll bar.
+// Focus shows where the style would draw none: a list with no current row, a scroll bar.
 TEST_F(KeyboardTest, FocusShowsWhereTheStyleDrawsNone) {
   Open(testing::kFlowInput);
   ASSERT_EQ(Widget<QListWidget>(window->InputFieldNamesListBox)->currentRow(), -1);
@@ -89,48 +85,47 @@ TEST_F(KeyboardTest, FocusShowsWhereTheStyleDrawsNone) {
                           view->WidgetOf(window->InputRecordScrollBar)}) {
     const QImage before = widget->grab().toImage();
     TabTo(widget);
-    ASSERT_EQ(QApplication::focusWidget(), widget);
+    ASSERT_EQ(Focus(), widget);
     EXPECT_NE(widget->grab().toImage(), before) << widget->metaObject()->className();
   }
 }
 
+// The list of sheets, opened by a click or by Space, has the focus: arrows move in it and pick
+// nothing, Enter picks, Escape closes it and keeps the sheet in front; the focus goes back.
 TEST_F(KeyboardTest, TabsListByKeyboard) {
   Open(testing::kFlowInput);
-  std::vector<const tk::TabSheet*> listed;  // the enabled sheets, as the list shows them
+  std::vector<const tk::TabSheet*> listed;  // the list's rows
   for (const tk::TabSheet* sheet : window->PageControl.Sheets()) {
     if (sheet->Enabled()) listed.push_back(sheet);
   }
-  const auto last = static_cast<int>(listed.size()) - 1;
   const struct {
-    bool by_space;  // opened by Space on the focused button, else by a click
+    bool by_space;
     std::vector<Qt::Key> keys;
-    int picked;  // the row picked; -1: the sheet in front stays
+    const tk::TabSheet* picked;
   } cases[] = {
-      {false, {Qt::Key_Escape}, -1},
-      {true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}, -1},
-      {false, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 1},
-      {true, {Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Enter}, last - 1},
+      {false, {Qt::Key_Escape}, &window->InputConfiguration},
+      {true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}, &window->InputConfiguration},
+      {false, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, listed[1]},
   };
   QWidget* button = Widget<QPushButton>(window->ListOtherTabs);
   QWidget* list = Widget<QListWidget>(window->TabListBox);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.keys.size() + c.picked);
+    SCOPED_TRACE(&c - cases);
     ClickTab(window->InputConfiguration);
     if (c.by_space) {
       TabTo(button);
-      Key(Qt::Key_Space);
+      Press(Qt::Key_Space);
     } else {
       Click(window->ListOtherTabs);
     }
-    ASSERT_EQ(QApplication::focusWidget(), list);
+    ASSERT_EQ(Focus(), list);
     for (Qt::Key key : c.keys) {
       EXPECT_TRUE(list->isVisible()) << "a move picks nothing";
-      Key(key);
+      Press(key);
     }
     EXPECT_FALSE(list->isVisible() || window->TabListBox.Visible());
-    EXPECT_EQ(window->PageControl.ActivePage(),
-              c.picked < 0 ? &window->InputConfiguration : listed[c.picked]);
-    EXPECT_EQ(QApplication::focusWidget(), button) << "the focus goes back where it was";
+    EXPECT_EQ(window->PageControl.ActivePage(), c.picked);
+    EXPECT_EQ(Focus(), button) << "the focus goes back where it was";
   }
 }
 

@@ -1,11 +1,10 @@
 // The window's layout: every control in one fixed cell, nothing moved by a choice, headings over
-// their columns and whole, the page marks over their lines, a window that fits a small screen.
-#include <QHeaderView>
+// their columns and whole when enlarged too, the page marks over their lines, a window that fits
+// a small screen.
 #include <QLayout>
+#include <QScreen>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QTableWidget>
-#include <functional>
 #include <map>
 
 #include "flow_fixture.h"
@@ -16,194 +15,47 @@
 namespace vt::gui {
 namespace {
 
-using testing::FlowTest;
 using testing::kFlowInput;
+using K = tk::ControlKind;
 
-// Every control that a sheet, group box or panel holds (or that stands above the sheets) has one
-// place, in the container that holds it, and the table names no other.
-TEST_F(FlowTest, TheLayoutTablePlacesEveryControlOnceInItsContainer) {
-  std::map<std::string_view, std::vector<std::string_view>> places;
-  for (const GridLayout& table : WindowLayout()) {
-    for (const Place& place : table.places) places[place.control].push_back(table.container);
-  }
-  std::size_t placed = 0;
-  for (const tk::Control* control : window->Controls()) {
-    const tk::Control* parent = control->Parent();
-    const bool steps = parent == nullptr && control->Kind() == tk::ControlKind::kButton;
-    const bool over_rows = control->Kind() == tk::ControlKind::kListBox &&
-                           static_cast<const tk::ListBox*>(control)->Over().base != nullptr;
-    const bool in_grid = parent != nullptr ? parent->Kind() != tk::ControlKind::kMenuItem &&
-                                                 parent->Kind() != tk::ControlKind::kPageControl
-                                           : control->Alignment() == tk::Align::kFlow &&
-                                                 control->Kind() != tk::ControlKind::kMenuItem;
-    if (!in_grid || steps || over_rows || control->Kind() == tk::ControlKind::kStatusBar ||
-        control->Kind() == tk::ControlKind::kTimer ||
-        control->Kind() == tk::ControlKind::kOpenDialog ||
-        control->Kind() == tk::ControlKind::kSaveDialog) {
-      continue;
-    }
-    const std::string_view container =
-        parent == nullptr ? std::string_view() : std::string_view(parent->Name());
-    EXPECT_EQ(places[control->Name()], std::vector<std::string_view>({container}))
-        << control->Name();
-    ++placed;
-  }
-  std::size_t listed = 0;
-  for (const auto& [name, containers] : places) listed += containers.size();
-  EXPECT_EQ(listed, placed) << "the table places controls the window does not have";
-  for (const Heading& heading : WindowHeadings()) {
-    EXPECT_NE(window->Find(std::string(heading.label)), nullptr) << heading.label;
-    for (std::string_view column : heading.columns)
-      EXPECT_NE(window->Find(std::string(column)), nullptr) << column;
-  }
+// A list drawn over another list's rows (the page marks): it moves with them by design.
+bool OverRows(const tk::Control& control) {
+  return control.Kind() == K::kListBox &&
+         static_cast<const tk::ListBox&>(control).Over().base != nullptr;
 }
 
-class LayoutTest : public FlowTest {
+// Nested grids settle over more than one pass of the event loop.
+void Settle() {
+  for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+}
+
+class LayoutTest : public testing::FlowTest {
  protected:
-  // Where each shown control is: a control of a sheet within its sheet (whether or not the sheet
-  // is in front), any other within the window. Floating panels and the page marks move by design.
+  // Where each shown control stands in its parent, on every sheet, laid out whether in front or
+  // not: a control moved with its container shows as the container moved.
   std::map<std::string, QRect> Places() {
-    std::map<std::string, QRect> places;
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
-    // The sheets not in front are laid out too.
     for (tk::TabSheet* sheet : window->PageControl.Sheets()) {
-      QWidget* inner = qobject_cast<QScrollArea*>(view->WidgetOf(*sheet))->widget();
-      inner->layout()->activate();
-      for (QWidget* box : inner->findChildren<QWidget*>())
-        if (box->layout() != nullptr) box->layout()->activate();
+      for (QLayout* grid : view->WidgetOf(*sheet)->findChildren<QLayout*>()) grid->activate();
     }
+    Settle();
+    std::map<std::string, QRect> places;
     for (const tk::Control* control : window->Controls()) {
       QWidget* widget = view->WidgetOf(*control);
-      if (widget == nullptr || widget->isWindow() || qobject_cast<QStatusBar*>(widget)) continue;
-      const tk::Control* top = control;
-      const tk::TabSheet* sheet = nullptr;
-      while (top->Parent() != nullptr) {
-        if (top->Parent()->Kind() == tk::ControlKind::kTabSheet)
-          sheet = static_cast<const tk::TabSheet*>(top->Parent());
-        top = top->Parent();
+      if (widget != nullptr && !widget->isHidden() && !OverRows(*control)) {
+        places[control->Name()] = widget->geometry();
       }
-      const bool over_rows = control->Kind() == tk::ControlKind::kListBox &&
-                             static_cast<const tk::ListBox*>(control)->Over().base != nullptr;
-      if (top->Alignment() == tk::Align::kFloat || over_rows) continue;
-      QWidget* frame = view->centralWidget();
-      if (sheet != nullptr) frame = qobject_cast<QScrollArea*>(view->WidgetOf(*sheet))->widget();
-      if (!widget->isVisibleTo(frame)) continue;
-      places[control->Name()] = QRect(widget->mapTo(frame, QPoint(0, 0)), widget->size());
     }
     return places;
   }
-};
 
-// Every choice that shows or hides controls, made as a user makes it: every other control that
-// was shown and still is stands where it stood.
-TEST_F(LayoutTest, ChoicesThatShowOrHideControlsMoveNoOtherControl) {
-  Open(kFlowInput);
-  ClickTab(window->OutputConfiguration);
-  const auto tick = [this] {
-    view->TickTimers();
-    view->TickTimers();
-  };
-  const auto click = [this, tick](const tk::Control& control) {
-    return [this, &control, tick] {
-      Click(control);
-      tick();
-    };
-  };
-  const auto tab = [this](const tk::TabSheet& sheet) {
-    return [this, &sheet] { ClickTab(sheet); };
-  };
-  const auto field_width = [this, tick] {
-    Click(window->FieldWidthButton);
-    Type("10");
-    Press(Qt::Key_Return);
-    tick();
-  };
-  const auto add_fields = [this, tick](int count) {
-    return [this, tick, count] {
-      for (int i = 0; i < count; ++i) Click(window->AddFieldButton);
-      tick();
-    };
-  };
-  const struct {
-    const char* choice;
-    std::function<void()> act;
-  } choices[] = {
-      {"a second field", add_fields(1)},
-      {"a tenth field", add_fields(8)},
-      {"a field width", field_width},
-      {"Numeric Field", click(window->NumericOutputBox)},
-      {"Hex", click(window->HexConversion)},
-      {"x100", click(window->Mult100)},
-      {"not numeric", click(window->NumericOutputBox)},
-      {"Skip if Empty", click(window->SkipIfNull)},
-      {"tab delimited", click(window->TabDelimitedOutputButton)},
-      {"special delimited", click(window->SpecialDelimitedOutputButton)},
-      {"no delimiters", click(window->FixedFormatOutputButton)},
-      {"dBase", click(window->DbaseOutputButton)},
-      {"merge file", click(window->WordPerfect)},
-      {"XML", click(window->XML)},
-      {"clipboard", click(window->ClipOut)},
-      {"comma delimited", click(window->DelimitedOutputButton)},
-      {"the Input sheet", tab(window->InputConfiguration)},
-      {"other delimited input", click(window->SpecialInputButton)},
-      {"fixed input", click(window->FixedInputButton)},
-      {"web form input", click(window->WebFormInput)},
-      {"tab delimited input", click(window->TabInputButton)},
-      {"the binary view", click(window->ViewBinary)},
-      {"the input options", click(window->HideBinary)},
-      {"page input", click(window->PageInputButton)},
-      {"tag text pages", click(window->TagTextButton)},
-      {"form feed pages", click(window->FormFeedButton)},
-      {"tagged data", click(window->TaggedData)},
-      {"the Page sheet", tab(window->PageInputTab)},
-      {"Ignore Line Ends", click(window->IgnoreLineEnds)},
-      {"the Input sheet again", tab(window->InputConfiguration)},
-      {"fixed data", click(window->FixedData)},
-      {"comma delimited input", click(window->DelimitedInputButton)},
-      {"the Combo sheet", tab(window->CombineInputFields)},
-      {"the plug-in", click(window->UsePlugIn)},
-      {"the Misc sheet", tab(window->MiscTab)},
-      {"the record filter", click(window->Filter)},
-      {"the unit conversion panel", click(window->ConversionPanelShow)},
-      {"no unit conversion panel", click(window->ConversionPanelXButton)},
-      {"the Input sheet for binary input", tab(window->InputConfiguration)},
-      {"binary input", click(window->BinaryInput)},
-      {"the binary fields", click(window->LocateFieldsButton)},
-      {"the binary records", click(window->LocateRecordsButton)},
-  };
-  for (const auto& choice : choices) {
-    SCOPED_TRACE(choice.choice);
-    const std::map<std::string, QRect> before = Places();
-    choice.act();
-    const std::map<std::string, QRect> after = Places();
-    int shown_both = 0;
-    for (const auto& [name, place] : before) {
-      const auto still = after.find(name);
-      if (still == after.end()) continue;
-      EXPECT_EQ(still->second, place) << name << " moved";
-      ++shown_both;
-    }
-    EXPECT_GT(shown_both, 30);
-  }
-}
-
-// On every sheet, at the start size and enlarged: each heading part is drawn whole inside its
-// label, over the middle of each of its columns, clear of the other headings; each grid shows
-// its columns and their headings whole.
-TEST_F(LayoutTest, HeadingsStandWholeOverTheirColumns) {
-  Open(kFlowInput);
-  ClickTab(window->MiscTab);
-  Click(window->ConversionPanelShow);
-  QtApplication app;
-  app.SetWindow(view.get());
-  for (const bool enlarged : {false, true}) {
-    SCOPED_TRACE(enlarged ? "enlarged" : "start size");
-    if (enlarged) app.ScaleWindow(678, 500, 0, 0, 860, 640);
+  // On every sheet: each heading part whole inside its label, over the middle of each of its
+  // columns and clear of the other headings; each grid's columns and their headings whole.
+  void CheckHeadings(const char* size) {
     for (tk::TabSheet* sheet : window->PageControl.Sheets()) {
       if (!sheet->TabVisible()) continue;
-      window->PageControl.SetActivePage(sheet);
-      view->Sync();
-      for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+      SCOPED_TRACE(sheet->Name() + size);
+      ClickTab(*sheet);
+      Settle();
       std::vector<QRect> drawn;
       for (const Heading& heading : WindowHeadings()) {
         auto* label =
@@ -213,43 +65,149 @@ TEST_F(LayoutTest, HeadingsStandWholeOverTheirColumns) {
         const std::vector<QRect> parts = label->PartRects();
         const QStringList texts = HeadingParts(label->text());
         ASSERT_EQ(parts.size(), static_cast<std::size_t>(heading.parts));
-        ASSERT_EQ(static_cast<int>(texts.size()), heading.parts);
+        ASSERT_EQ(texts.size(), heading.parts);
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << "cut";
         for (std::size_t i = 0; i < parts.size(); ++i) {
-          const QRect part = parts[i];
-          EXPECT_GE(part.width(), label->fontMetrics().horizontalAdvance(texts[i]));
-          EXPECT_TRUE(label->contentsRect().contains(part)) << "cut";
-          EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << "cut";
-          const QRect on_screen(label->mapTo(view.get(), part.topLeft()), part.size());
+          EXPECT_GE(parts[i].width(), label->fontMetrics().horizontalAdvance(texts[i]));
+          EXPECT_TRUE(label->contentsRect().contains(parts[i])) << "cut";
+          const QRect on_screen(label->mapTo(view.get(), parts[i].topLeft()), parts[i].size());
           for (const QRect& other : drawn) EXPECT_FALSE(other.intersects(on_screen));
           drawn.push_back(on_screen);
           for (std::size_t j = i; j < heading.columns.size(); j += parts.size()) {
             QWidget* column = view->WidgetOf(*window->Find(std::string(heading.columns[j])));
-            const int left = column->mapTo(view.get(), QPoint(0, 0)).x();
-            const int middle = left + column->width() / 2;
-            EXPECT_LE(on_screen.left(), middle) << heading.columns[j];
-            EXPECT_GE(on_screen.right(), middle) << heading.columns[j];
+            const int middle = column->mapTo(view.get(), QPoint(column->width() / 2, 0)).x();
+            EXPECT_TRUE(on_screen.left() <= middle && middle <= on_screen.right())
+                << heading.columns[j];
           }
         }
       }
       for (QTableWidget* grid : view->WidgetOf(*sheet)->findChildren<QTableWidget*>()) {
         int columns = 0;
         for (int c = 0; c < grid->columnCount(); ++c) {
-          const int text = grid->fontMetrics().horizontalAdvance(grid->item(0, c)->text());
-          EXPECT_GT(grid->columnWidth(c), text) << grid->item(0, c)->text().toStdString();
+          const QString text = grid->item(0, c)->text();
+          EXPECT_GT(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(text))
+              << text.toStdString();
           columns += grid->columnWidth(c);
         }
         EXPECT_GE(grid->viewport()->width(), columns) << "the grid cuts its last columns";
       }
     }
   }
+};
+
+// Every control a sheet, group box or panel holds, or that stands above the sheets, has one
+// place in the table, in its own container; the table names no other control.
+TEST_F(LayoutTest, TheLayoutTablePlacesEveryControlOnceInItsContainer) {
+  std::map<std::string_view, std::vector<std::string_view>> places;
+  std::size_t listed = 0;
+  for (const GridLayout& table : WindowLayout()) {
+    for (const Place& place : table.places) places[place.control].push_back(table.container);
+    listed += table.places.size();
+  }
+  std::size_t placed = 0;
+  for (const tk::Control* control : window->Controls()) {
+    const tk::Control* parent = control->Parent();
+    const bool held = parent != nullptr
+                          ? parent->Kind() != K::kMenuItem && parent->Kind() != K::kPageControl
+                          : control->Alignment() == tk::Align::kFlow &&
+                                view->WidgetOf(*control) != nullptr &&
+                                control->Kind() != K::kButton && control->Kind() != K::kStatusBar;
+    if (!held || OverRows(*control)) continue;
+    const std::string_view container = parent == nullptr ? "" : std::string_view(parent->Name());
+    EXPECT_EQ(places[control->Name()], std::vector({container})) << control->Name();
+    ++placed;
+  }
+  EXPECT_EQ(listed, placed) << "the table places controls the window does not have";
+  for (const Heading& heading : WindowHeadings()) {
+    EXPECT_NE(window->Find(std::string(heading.label)), nullptr) << heading.label;
+    for (std::string_view column : heading.columns)
+      EXPECT_NE(window->Find(std::string(column)), nullptr) << column;
+  }
+}
+
+// Each choice that shows or hides controls, made as a user makes it: every other control shown
+// before and after stands where it stood.
+TEST_F(LayoutTest, ChoicesThatShowOrHideControlsMoveNoOtherControl) {
+  Open(kFlowInput);
+  ClickTab(window->OutputConfiguration);
+  // clang-format off
+  const struct {
+    const tk::Control& choice;  // a sheet's tab, or a control clicked
+    int clicks = 1;
+    const char* typed = nullptr;
+  } choices[] = {
+      // A second field, a tenth, a width; Numeric Field and its options; every output format.
+      {window->AddFieldButton}, {window->AddFieldButton, 8}, {window->FieldWidthButton, 1, "10\r"},
+      {window->NumericOutputBox}, {window->HexConversion}, {window->Mult100},
+      {window->NumericOutputBox}, {window->SkipIfNull}, {window->TabDelimitedOutputButton},
+      {window->SpecialDelimitedOutputButton}, {window->FixedFormatOutputButton},
+      {window->DbaseOutputButton}, {window->WordPerfect}, {window->XML}, {window->ClipOut},
+      {window->DelimitedOutputButton},
+      // Each input type, the binary view, the page modes.
+      {window->InputConfiguration}, {window->SpecialInputButton}, {window->FixedInputButton},
+      {window->WebFormInput}, {window->TabInputButton}, {window->ViewBinary},
+      {window->HideBinary}, {window->PageInputButton}, {window->TagTextButton},
+      {window->FormFeedButton}, {window->TaggedData}, {window->PageInputTab},
+      {window->IgnoreLineEnds}, {window->InputConfiguration}, {window->FixedData},
+      {window->DelimitedInputButton},
+      // The plug-in, the record filter, the unit conversion panel, binary input.
+      {window->CombineInputFields}, {window->UsePlugIn}, {window->MiscTab}, {window->Filter},
+      {window->ConversionPanelShow}, {window->ConversionPanelXButton},
+      {window->InputConfiguration}, {window->BinaryInput}, {window->LocateFieldsButton},
+      {window->LocateRecordsButton}};
+  // clang-format on
+  for (const auto& c : choices) {
+    SCOPED_TRACE(std::to_string(&c - choices) + " " + c.choice.Name());
+    const std::map<std::string, QRect> before = Places();
+    if (c.choice.Kind() == K::kTabSheet) ClickTab(static_cast<const tk::TabSheet&>(c.choice));
+    for (int i = 0; i < c.clicks && c.choice.Kind() != K::kTabSheet; ++i) Click(c.choice);
+    if (c.typed != nullptr) Type(c.typed);
+    view->TickTimers();
+    view->TickTimers();
+    const std::map<std::string, QRect> after = Places();
+    EXPECT_GT(after.size(), 30u);
+    for (const auto& [name, place] : after) {
+      EXPECT_EQ(before.count(name) != 0 ? before.at(name) : place, place) << name << " moved";
+    }
+  }
+}
+
+// View Enlarged, from the start size, a window filling the 1280 x 1024 screen and a small one: text
+// larger by 678/500, the window too as far as the screen allows, every heading whole over its
+// columns at both sizes; going back restores the font and the size before.
+TEST_F(LayoutTest, ViewEnlargedKeepsHeadingsWholeOverTheirColumnsThenGoesBack) {
+  Open(kFlowInput);
+  ClickTab(window->MiscTab);
+  Click(window->ConversionPanelShow);
+  QtApplication app;
+  app.SetWindow(view.get());
+  fakes.services.app = &app;
+  const QSize room =
+      view->screen()->availableGeometry().size() - (view->frameGeometry().size() - view->size());
+  for (const QSize size : {view->size(), room, QSize(800, 600)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " wide");
+    view->resize(size);
+    const QSize start = view->size();
+    const QFont font = view->font();
+    CheckHeadings("");
+    ChooseMenu(window->View1, window->Zoom);
+    EXPECT_NEAR(view->font().pointSizeF(), font.pointSizeF() * 678 / 500, 0.01);
+    EXPECT_EQ(view->size(), (QSizeF(start) * 678 / 500).toSize().boundedTo(room).expandedTo(start));
+    CheckHeadings(" enlarged");
+    ChooseMenu(window->View1, window->Zoom);
+    EXPECT_EQ(view->font(), font);
+    EXPECT_EQ(view->size(), start);
+  }
+  ASSERT_EQ(fakes.messages.shown.size(), 6u);
+  for (const auto& note : fakes.messages.shown) EXPECT_EQ(note.caption, "Form scaling");
+  fakes.services.app = &fakes.app;
 }
 
 // The page marks lie over the lines they mark, and stay on them as the page image scrolls.
 TEST_F(LayoutTest, PageMarksLieOverTheirLinesAsThePageScrolls) {
-  // Three header lines, eight data lines, three footer lines: more than the page image shows.
-  std::string report = "\fACME SUPPLY CO.     INVOICE REGISTER\n\nINVOICE  CUSTOMER  AMOUNT\n";
-  for (int row = 1; row <= 8; ++row) report += "  " + std::to_string(1000 + row) + "   C\n";
-  report += "\n           PAGE TOTAL   4200.00\n           END OF PAGE\n";
+  // Four header lines, seven data lines, three footer lines: more than the page image shows.
+  std::string report = "\f";
+  for (int line = 1; line <= 14; ++line) report += "  LINE " + std::to_string(line) + "\n";
   Open(report);
   ClickTab(window->PageInputTab);
   ClickRow(window->InputPageListBox, 3);
@@ -261,25 +219,22 @@ TEST_F(LayoutTest, PageMarksLieOverTheirLinesAsThePageScrolls) {
   ClickRow(window->InputPageListBox, 5);
   auto* page = Widget<QListWidget>(window->InputPageListBox);
   for (const int scrolled : {0, 2}) {
-    SCOPED_TRACE(scrolled);
     for (int i = 0; i < scrolled; ++i)
       page->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QApplication::processEvents();
     for (const tk::ListBox* mark :
          {&window->HeaderListBox, &window->BlockListBox, &window->FooterListBox}) {
-      SCOPED_TRACE(mark->Name());
+      SCOPED_TRACE(mark->Name() + " scrolled " + std::to_string(scrolled));
       auto* list = Widget<QListWidget>(*mark);
-      ASSERT_TRUE(list->isVisibleTo(page));
-      ASSERT_GT(list->count(), 0);
-      // Each row of the mark lies on the page line it shows.
+      ASSERT_TRUE(list->isVisibleTo(page) && list->count() > 0);
       for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* marked = page->item(mark->Over().row + row);
+        ASSERT_NE(marked, nullptr);
         const QRect item = list->visualItemRect(list->item(row));
-        const QRect drawn(list->mapTo(page->viewport(), item.topLeft()), item.size());
-        const int line = mark->Over().row + row;
-        ASSERT_LT(line, page->count());
-        EXPECT_EQ(drawn.top(), page->visualItemRect(page->item(line)).top()) << "row " << row;
-        EXPECT_EQ(drawn.height(), page->visualItemRect(page->item(line)).height());
-        EXPECT_TRUE(page->item(line)->text().startsWith(list->item(row)->text()));
+        const QRect line = page->visualItemRect(marked);
+        EXPECT_EQ(list->mapTo(page->viewport(), item.topLeft()).y(), line.top()) << row;
+        EXPECT_EQ(item.height(), line.height());
+        EXPECT_TRUE(marked->text().startsWith(list->item(row)->text()));
       }
     }
   }
@@ -290,18 +245,14 @@ TEST_F(LayoutTest, PageMarksLieOverTheirLinesAsThePageScrolls) {
 // enough to fit at a device scale of 1 and of 2; the sheets then scroll.
 TEST_F(LayoutTest, TheLeastWindowFitsAFullHdScreenAtScaleOneAndTwo) {
   Open(kFlowInput);
-  const QSize frame(8, 32);
   const QSize least = view->minimumSizeHint().expandedTo(view->minimumSize());
   for (const int scale : {1, 2}) {
-    SCOPED_TRACE(scale);
-    const QSize available = QSize(1920, 1080 - 40) / scale - frame;
-    EXPECT_LE(least.width(), available.width());
-    EXPECT_LE(least.height(), available.height());
+    const QSize room = QSize(1920, 1080 - 40) / scale - QSize(8, 32);
+    EXPECT_TRUE(least.width() <= room.width() && least.height() <= room.height()) << scale;
   }
   view->resize(least);
   ClickTab(window->OutputConfiguration);
-  auto* sheet = Widget<QScrollArea>(window->OutputConfiguration);
-  EXPECT_GT(sheet->verticalScrollBar()->maximum(), 0) << "the sheet does not scroll";
+  EXPECT_GT(Widget<QScrollArea>(window->OutputConfiguration)->verticalScrollBar()->maximum(), 0);
   EXPECT_EQ(view->size(), least);
 }
 

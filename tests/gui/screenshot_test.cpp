@@ -72,36 +72,30 @@ TEST_F(ScreenshotTest, MainWindow) {
   tk::Fire(window.on_destroy);
 }
 
-// The tour of the sheets for a reviewer, in screens/tour/: each sheet at the window's start size
-// ("-1"), in a window of a 1920 x 1080 screen at a device scale of 2 drawn at that scale ("-2"),
-// and after View Enlarged ("-large").
+// The tour for a reviewer, in screens/tour/: each sheet shown at the start size ("-1"), drawn at a
+// device scale of 2 in a window of a 1920 x 1080 screen ("-2"), and enlarged ("-large").
 void Tour(MainView& view, tk::PageControl& pages, const std::vector<tk::TabSheet*>& sheets) {
   QDir(QStringLiteral(VONTRASK_BINARY_DIR)).mkpath(QStringLiteral("screens/tour"));
-  const QSize start = view.size();
   QtApplication app;
   app.SetWindow(&view);
-  for (const char* scale : {"1", "2", "large"}) {
-    if (scale == std::string("2")) view.resize(QSize(1920 / 2 - 8, (1080 - 40) / 2 - 32));
-    if (scale == std::string("large")) {
-      view.resize(start);
-      app.ScaleWindow(678, 500, -1, -1, 860, 640);
-    }
+  const QSize start = view.size();
+  for (const QString scale : {"2", "1", "large"}) {
+    const int ratio = scale == "2" ? 2 : 1;
+    view.resize(ratio == 2 ? QSize(1920 / 2 - 8, (1080 - 40) / 2 - 32) : start);
+    if (scale == "large") app.ScaleWindow(678, 500, -1, -1, 860, 640);
     for (tk::TabSheet* sheet : sheets) {
+      if (!sheet->TabVisible()) continue;
       pages.SetActivePage(sheet);
       view.Sync();
-      // Nested grids settle over more than one pass of the event loop.
       for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
-      const double ratio = scale == std::string("2") ? 2.0 : 1.0;
       QPixmap shot(view.size() * ratio);
       shot.setDevicePixelRatio(ratio);
       view.render(&shot);
       const QString path = QStringLiteral(VONTRASK_BINARY_DIR "/screens/tour/%1-%2.png")
-                               .arg(QString::fromStdString(sheet->Name()), QLatin1String(scale));
+                               .arg(QString::fromStdString(sheet->Name()), scale);
       EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
     }
   }
-  app.ScaleWindow(500, 678, -1, -1, start.width(), start.height());
-  view.resize(start);
 }
 
 using FlowScreenshotTest = testing::FlowTest;
@@ -130,11 +124,7 @@ TEST_F(FlowScreenshotTest, EverySheetAfterTheFlow) {
     ASSERT_NE(scroll, nullptr);
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << sheet->Name() << " scrolls";
   }
-  std::vector<tk::TabSheet*> shown;
-  for (tk::TabSheet* sheet : window->PageControl.Sheets()) {
-    if (sheet->TabVisible()) shown.push_back(sheet);
-  }
-  Tour(*view, window->PageControl, shown);
+  Tour(*view, window->PageControl, window->PageControl.Sheets());
 }
 
 // The parser sheets with every parser fed from a record, as a user sets their slots.
