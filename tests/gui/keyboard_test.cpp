@@ -94,24 +94,22 @@ TEST_F(KeyboardTest, FocusShowsWhereTheStyleDrawsNone) {
 // nothing, Enter picks, Escape closes it and keeps the sheet in front; the focus goes back.
 TEST_F(KeyboardTest, TabsListByKeyboard) {
   Open(testing::kFlowInput);
-  std::vector<const tk::TabSheet*> listed;  // the list's rows
-  for (const tk::TabSheet* sheet : window->PageControl.Sheets()) {
-    if (sheet->Enabled()) listed.push_back(sheet);
-  }
   const struct {
     bool by_space;
     std::vector<Qt::Key> keys;
     const tk::TabSheet* picked;
   } cases[] = {
-      {false, {Qt::Key_Escape}, &window->InputConfiguration},
-      {true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}, &window->InputConfiguration},
-      {false, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, listed[1]},
+      {false, {Qt::Key_Escape}, &window->OutputConfiguration},
+      {true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}, &window->OutputConfiguration},
+      {false,
+       {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return},
+       &window->InputConfiguration},
   };
   QWidget* button = Widget<QPushButton>(window->ListOtherTabs);
   QWidget* list = Widget<QListWidget>(window->TabListBox);
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
-    ClickTab(window->InputConfiguration);
+    ClickTab(window->OutputConfiguration);
     if (c.by_space) {
       TabTo(button);
       Press(Qt::Key_Space);
