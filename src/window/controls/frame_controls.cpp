@@ -110,6 +110,8 @@ FrameControls::FrameControls(tk::Window& window) : w_(window) {
     line->SetGeometry({0, 0, w_.ClientWidth(), 13});
   }
   FileNameLabel.SetGeometry({0, 0, 260, 13});
+  // Room for the longest record's size, "32763 chars ->", in the record's cells.
+  OutputSizeLabel.SetGeometry({0, 0, 14 * 7, 13});
   FileNameLabel.SetShowsPath(true);
   PositionMarkedLabel.SetGeometry({0, 0, 200, 13});
   TabListBox.SetGeometry({360, 40, 150, 200});
