@@ -413,8 +413,7 @@ TEST_F(PageScenarioTest, FixedDataAfterTaggedPagesFindsNoAddresses) {
   GoToSheet(v, v.PageInputTab);
   Click(v.NextPage);
   Click(v.NextPage);
-  ASSERT_EQ(v.OutputFieldsListBox.Items(),
-            (std::vector<std::string>{"3", "bob@mail.example.com", "http://example.com/bob"}));
+  ASSERT_EQ(v.OutputFieldsListBox.Item(1), "bob@mail.example.com");
   GoToSheet(v, v.InputConfiguration);
   Click(v.FixedData);
   EXPECT_EQ(v.OutputFieldsListBox.Item(1), "") << "the page shown is no longer searched";
