@@ -198,8 +198,7 @@ TEST_F(InputScenarioTest, OtherDelimiterChosenFromTheList) {
   EXPECT_EQ(Values(v), (std::vector<std::string>{"d", "e"}));
 }
 
-// Every pick in the list re-cuts the record shown, even a pick of the blank the box already
-// holds: the record shown, the next and the run are cut at the blank.
+// A pick of the blank the box already holds re-cuts the record shown, the next and the run.
 TEST_F(InputScenarioTest, ADelimiterPickedInTheListCutsTheRecordShownTheNextAndTheRun) {
   TParseView& v = OpenInput("in.txt", "a b\tc d\ne f\tg\n");
   ASSERT_TRUE(v.TabInputButton.Checked());

@@ -1,6 +1,4 @@
-// What the window shows of the input is what it reads: nothing of a closed file, the marks of
-// the dividers that cut the record, a dBase table stepped again after a run, and a field count
-// that says what the lists hold.
+// What the window shows of the input is what it reads: after Close, dividers, dBase, counts.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +17,6 @@ using Type = tk::RadioButton TParseView::*;
 
 class InputStateTest : public testing::ViewTest {
  protected:
-  // A click on a menu item or button whose file dialog is answered with `name`.
   template <typename Clickable>
   void ClickFor(Clickable& control, const std::string& name) {
     fakes.dialogs.answers.push_back(Path(name));
@@ -54,35 +51,30 @@ void ExpectCountAgrees(const TParseView& v) {
   EXPECT_EQ(v.InputFieldTotal, names) << "the hover panel and the copy of all fields use it";
 }
 
-// Close, then every way on: Next, Previous, the record scroll bar, a load of the set-up (whose
-// type handlers restart the input) and a run. None of them reads the closed file; the next open
-// offers them again.
+// After Close, no step, load (whose type handlers restart the input) or run reads the file.
 TEST_F(InputStateTest, NothingOfAClosedFileIsSteppedShownOrRun) {
-  std::string binary;
-  for (int i = 0; i < 160; ++i) binary += static_cast<char>('A' + i % 26);
   const struct {
-    const char* name;
     const char* file;
     std::string bytes;
     Type type;  // chosen after the open; nullptr: the type guessed
   } rows[] = {
-      {"comma", "in.csv", "a,\"b\"\nc,d\ne,f\n", nullptr},
-      {"tab", "in.tsv", "a\tb\nc\td\ne\tf\n", nullptr},
-      {"other delimiter", "in.txt", "a b\nc d\ne f\n", &TParseView::SpecialInputButton},
-      {"fixed", "in.txt", "abc\ndef\nghi\n", nullptr},
-      {"web form", "in.txt", "a=1\nb=2\nc=3\n", &TParseView::WebFormInput},
-      {"page", "in.txt", "one\n\ftwo\n\fthree\n", nullptr},
-      {"binary", "in.bin", binary, &TParseView::BinaryInput},
-      {"dBase", "in.dbf", testing::SmallDbase(), nullptr},
+      {"comma.csv", "a,\"b\"\nc,d\ne,f\n", nullptr},
+      {"tab.tsv", "a\tb\nc\td\ne\tf\n", nullptr},
+      {"other.txt", "a b\nc d\ne f\n", &TParseView::SpecialInputButton},
+      {"fixed.txt", "abc\ndef\nghi\n", nullptr},
+      {"web.txt", "a=1\nb=2\nc=3\n", &TParseView::WebFormInput},
+      {"page.txt", "one\n\ftwo\n\fthree\n", nullptr},
+      {"binary.bin", std::string(160, 'B'), &TParseView::BinaryInput},
+      {"table.dbf", testing::SmallDbase(), nullptr},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
+    SCOPED_TRACE(row.file);
     TParseView& v = OpenInput(row.file, row.bytes);
     if (row.type != nullptr) Click(v.*row.type);
     Click(v.NextButton);
     Click(v.NextButton);
     testing::SetUpFields(v, {{"Out", 1, 0, 2, ""}});
-    ClickFor(v.SaveConfiguration, row.name + std::string(".vnq"));
+    ClickFor(v.SaveConfiguration, row.file + std::string(".vnq"));
 
     Click(v.CloseFile1);
     EXPECT_FALSE(v.NextButton.Reachable() || v.PrevButton.Reachable() ||
@@ -90,7 +82,7 @@ TEST_F(InputStateTest, NothingOfAClosedFileIsSteppedShownOrRun) {
     v.NextButton.UserClick();
     v.PrevButton.UserClick();
     v.InputRecordScrollBar.UserSetPosition(100);
-    ClickFor(v.LoadConfiguration1, row.name + std::string(".vnq"));
+    ClickFor(v.LoadConfiguration1, row.file + std::string(".vnq"));
     EXPECT_FALSE(v.NextButton.Enabled() || v.InputTextStream.IsOpen() || v.InputDataFile.IsOpen());
     EXPECT_EQ(v.RecordNumber, 0);
     EXPECT_EQ(v.InputRecordLabel.Caption(), "");
@@ -107,9 +99,7 @@ TEST_F(InputStateTest, NothingOfAClosedFileIsSteppedShownOrRun) {
   }
 }
 
-// Dividers at 3 and 6, then each other type and back, a load of a count below the dividers, a
-// click, straight to binary, Close and a new open: the marks and the cut agree at every step.
-// The binary type locks the others, so its row has no round trip.
+// Through type changes (binary locks the others), a load, clicks, Close and open.
 TEST_F(InputStateTest, MarkerLineShowsTheDividersThatCutTheRecord) {
   std::string lines;
   for (int i = 0; i < 20; ++i) lines += "abcdefghijklmnopqrst\n";
@@ -157,8 +147,7 @@ TEST_F(InputStateTest, MarkerLineShowsTheDividersThatCutTheRecord) {
   }
 }
 
-// A run or a width scan started on the last record of a table shows record 1 again, and Next
-// steps on from there.
+// A run or a width scan from the last record shows record 1, and Next steps on.
 TEST_F(InputStateTest, DbaseTableStepsOnAfterARunFromItsLastRecord) {
   for (const bool scan : {false, true}) {
     SCOPED_TRACE(scan ? "width scan" : "run");
@@ -174,9 +163,7 @@ TEST_F(InputStateTest, DbaseTableStepsOnAfterARunFromItsLastRecord) {
   }
 }
 
-// Every pair of input types the radio buttons allow (the binary type locks the others), over a
-// comma-delimited file of seven fields: the names, the values and the count agree after each
-// choice and each Next.
+// Every pair of input types the buttons allow, over seven comma-delimited fields.
 TEST_F(InputStateTest, CountSaysWhatTheListsShowAcrossTypeChanges) {
   const Type types[] = {&TParseView::DelimitedInputButton, &TParseView::TabInputButton,
                         &TParseView::SpecialInputButton,   &TParseView::FixedInputButton,

@@ -401,8 +401,7 @@ TEST_F(PageScenarioTest, FixedFormatAfterTaggedPagesHasNoAddresses) {
             expected);
 }
 
-// Pages whose data is not searched find no address: neither stepped through nor in a run does
-// a page show the one found on another page while the pages were tagged.
+// Once pages are no longer searched, no page shows an address found earlier, stepped or run.
 TEST_F(PageScenarioTest, FixedDataAfterTaggedPagesFindsNoAddresses) {
   TParseView& v = OpenTaggedPages();
   AddTagThroughTheEditor(v, "Name: ");

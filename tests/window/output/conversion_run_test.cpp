@@ -140,8 +140,7 @@ TEST_F(ConversionRunTest, CancelStopsWithinOneHundredRecordsAndKeepsACompleteFil
   EXPECT_NE(Log(view).find(" 200 records from"), std::string::npos);
 }
 
-// What the window shows that a user could change; not the sheet in front, which a user may bring
-// forward during a run.
+// What the controls show (not the sheet in front, which a user may change during a run).
 std::string Shown(const TParseView& v) {
   std::ostringstream s;
   for (const tk::Control* c : v.Controls()) {
@@ -158,8 +157,7 @@ std::string Shown(const TParseView& v) {
   return s.str();
 }
 
-// A user's try of the named control during a run, its sheet brought forward: a click, a move of
-// the scroll bar or a text typed. The control is on the screen but locked out.
+// A user's click, scroll or typing on the named control, on its sheet, locked out by a run.
 void TryDuringARun(TParseView& v, const std::string& name) {
   tk::Control& c = *v.Find(name);
   for (tk::Control* p = c.Parent(); p != nullptr; p = p->Parent())
@@ -173,23 +171,13 @@ void TryDuringARun(TParseView& v, const std::string& name) {
   if (auto* edit = dynamic_cast<tk::Edit*>(&c)) edit->UserSetText("|");
 }
 
-// From its start to its end a run refuses every control but Cancel and Exit (the sheet tabs only
-// show a sheet). Whatever a user tries at each progress point, the file is that of an untouched
-// run, the statistics count every record, and each control shows what it showed before.
+// A run refuses every control but Cancel, Exit and the tabs: the file, the statistics and the
+// controls are an untouched run's.
 TEST_F(ConversionRunTest, ARunRefusesEveryOtherControlAtItsProgressPoints) {
-  const auto open = [this]() -> TParseView& {
-    TParseView& view = Open(Lines(250), &TParseView::SpecialDelimitedOutputButton,
-                            {{"One", 1, 0, 0x2, ""}, {"Two", 2, 0, 0x2, ""}});
-    fakes.dialogs.requests.clear();
-    fakes.messages.shown.clear();
-    return view;
-  };
-  TParseView* view = &open();
-  const std::string untouched = RunInto(*view, Path("untouched.txt"));
-  const std::string shown = Shown(*view);
-  // Next, Previous, the record scroll bar, Close Input File, Open (menu and button), Load Saved
-  // Preferences, an input type, Add Field, a field option, the 1,000-record test, the special
-  // delimiter; then every one of them and Cancel.
+  const std::vector<FieldRow> fields = {{"One", 1, 0, 0x2, ""}, {"Two", 2, 0, 0x2, ""}};
+  TParseView& first = Open(Lines(250), &TParseView::SpecialDelimitedOutputButton, fields);
+  const std::string untouched = RunInto(first, Path("untouched.txt"));
+  const std::string shown = Shown(first);
   const std::vector<std::string> tried = {
       "NextButton",          "PrevButton",     "InputRecordScrollBar",
       "CloseFile1",          "Open1",          "TextFileOpen",
@@ -198,25 +186,26 @@ TEST_F(ConversionRunTest, ARunRefusesEveryOtherControlAtItsProgressPoints) {
   for (std::size_t row = 0; row <= tried.size(); ++row) {
     const bool cancels = row == tried.size();
     SCOPED_TRACE(cancels ? "every one, then Cancel" : tried[row]);
-    view = &open();
+    TParseView& view = Open(Lines(250), &TParseView::SpecialDelimitedOutputButton, fields);
+    const std::size_t asked = fakes.dialogs.requests.size(), told = fakes.messages.shown.size();
     int points = 0;
     fakes.events.on_pump = [&] {
-      if (view->BatchRun != 1) return;
+      if (view.BatchRun != 1) return;
       for (const std::string& name : tried)
-        if (cancels || name == tried[row]) TryDuringARun(*view, name);
+        if (cancels || name == tried[row]) TryDuringARun(view, name);
       // A run that read its input from the start again would not end by itself.
-      if (cancels || ++points > 2) view->CancelOutput.UserClick();
-      GoToSheet(*view, view->InputConfiguration);
+      if (cancels || ++points > 2) view.CancelOutput.UserClick();
+      GoToSheet(view, view.InputConfiguration);
     };
-    const std::string out = RunInto(*view, Path("out " + std::to_string(row)));
+    const std::string out = RunInto(view, Path("out " + std::to_string(row)));
     fakes.events.on_pump = nullptr;
     EXPECT_EQ(out, cancels ? untouched.substr(0, untouched.find("r101~")) : untouched);
-    EXPECT_EQ(view->StatusBar1.PanelText(2),
+    EXPECT_EQ(view.StatusBar1.PanelText(2),
               (cancels ? "100" : "250") +
                   std::string(" records converted in 0.00 seconds, 9999 per minute."));
-    EXPECT_EQ(fakes.dialogs.requests.size(), 1u) << "the run's own save dialog only";
-    EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(Shown(*view), shown);
+    EXPECT_EQ(fakes.dialogs.requests.size(), asked + 1) << "the run's own save dialog only";
+    EXPECT_EQ(fakes.messages.shown.size(), told);
+    EXPECT_EQ(Shown(view), shown);
   }
 }
 
@@ -304,9 +293,7 @@ TEST_F(ConversionRunTest, ARunPastMidnightDatesTheLaterRecordsAndTheHeaderByTheN
   EXPECT_EQ(labels, (std::vector<std::string>{"Mar 04 1998", "Mar 05 1998"}));
 }
 
-// Exit, by the menu, the button or the window's close box, cancels a run first: asked for before
-// the output is named, nothing is written; at a progress point the file is closed as Cancel leaves
-// it, with its log entry, before the program ends.
+// Exit (menu, button, close box) cancels a run first: at the start nothing is written.
 TEST_F(ConversionRunTest, ExitDuringARunCancelsItFirst) {
   const std::pair<std::string, std::function<void(TParseView&)>> ways[] = {
       {"File, Exit", [](TParseView& v) { v.Exit1.UserClick(); }},
@@ -511,8 +498,7 @@ TEST_F(ConversionRunTest, DupIfBlankWritesThePreviousValueAsItWasWritten) {
   EXPECT_EQ(out, line + "\r\n" + line + "\r\n" + line + "\r\n");
 }
 
-// A decimal below the smallest double is 0 of its sign, however many zeros it has: plain, with 2
-// decimals, and x100 rounded to 2 decimals.
+// Below the smallest double is 0 of its sign: plain, 2 decimals, x100 rounded to 2 decimals.
 TEST_F(ConversionRunTest, LongDecimalsBelowTheSmallestDoubleAreZero) {
   const auto tiny = [](const char* sign, std::size_t zeros, const char* digits) {
     return sign + ("0." + std::string(zeros, '0')) + digits;

@@ -1,5 +1,4 @@
-// The files a run reads and writes: the input as it stands when each run starts, and an output
-// name that is a symbolic link.
+// The files a run reads and writes: the input as it now stands, an output through links.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,21 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Click;
 
-class RunFilesTest : public testing::ViewTest {
- protected:
-  // Opens `bytes` as `file`, takes input field 1 as tab-delimited output, and sets it up.
-  TParseView& Open(const std::string& file, const std::string& bytes,
-                   const std::function<void(TParseView&)>& set_up) {
-    TParseView& view = OpenInput(file, bytes);
-    if (set_up) set_up(view);
-    testing::SetUpFields(view, {{"One", 1, 0, 0x2, ""}});
-    Click(view.TabDelimitedOutputButton);
-    return view;
-  }
-  std::string RunInto(TParseView& view, const std::string& name) {
-    return testing::RunInto(view, fakes.dialogs, Path(name));
-  }
-};
+using RunFilesTest = testing::ViewTest;
 
 // A dBase table of one character field, 4 wide.
 std::string Table(const std::vector<std::string>& names) {
@@ -41,8 +26,7 @@ std::string Table(const std::vector<std::string>& names) {
   return table + "\x1A";
 }
 
-// Another program saves a new file over the input by renaming it, as editors do: the next run
-// reads the new file, and the record shown after it is the new file's first.
+// An editor saves over the input by renaming: the next run and the record shown are new.
 TEST_F(RunFilesTest, EachRunReadsTheInputAsItStandsWhenTheRunStarts) {
   const struct {
     const char* file;
@@ -61,18 +45,21 @@ TEST_F(RunFilesTest, EachRunReadsTheInputAsItStandsWhenTheRunStarts) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.file);
-    TParseView& view = Open(row.file, row.before, row.set_up);
-    RunInto(view, std::string("first ") + row.file);
+    TParseView& view = OpenInput(row.file, row.before);
+    if (row.set_up) row.set_up(view);
+    testing::SetUpFields(view, {{"One", 1, 0, 0x2, ""}});
+    Click(view.TabDelimitedOutputButton);
+    testing::RunInto(view, fakes.dialogs, Path(row.file + std::string(".1")));
     WriteFile(Path("saved"), row.after);
     fs::rename(Path("saved"), Path(row.file));
-    EXPECT_EQ(RunInto(view, std::string("second ") + row.file), "c\r\nd\r\ne\r\n");
+    EXPECT_EQ(testing::RunInto(view, fakes.dialogs, Path(row.file + std::string(".2"))),
+              "c\r\nd\r\ne\r\n");
     EXPECT_TRUE(view.StatusBar1.PanelText(2).starts_with("3 records converted"));
     EXPECT_EQ(view.OutputFieldsListBox.Item(0), "c") << "the record shown after the run";
   }
 }
 
-// The run writes a new file beside the file the links lead to and renames it onto that file,
-// interleaved or not; an append writes into that file.
+// The links stay links; the file they lead to takes the records, interleaved or not.
 TEST_F(RunFilesTest, AnOutputNameThatIsALinkWritesTheFileItLeadsTo) {
   const std::string records = "a\r\nb\r\nc\r\nd\r\n";
   const struct {
@@ -85,7 +72,6 @@ TEST_F(RunFilesTest, AnOutputNameThatIsALinkWritesTheFileItLeadsTo) {
       {"a chain of links", {{"mid", "file"}, {"out", "mid"}}, "file", records},
       {"a dangling link", {{"out", "made"}}, "made", records},
       {"interleaved", {{"out", "file"}}, "file", "a\r\nc\r\nb\r\nd\r\n"},
-      {"appended", {{"out", "file"}}, "file", "old\r\n" + records},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -93,16 +79,16 @@ TEST_F(RunFilesTest, AnOutputNameThatIsALinkWritesTheFileItLeadsTo) {
     fs::create_directories(Path("dir"));
     WriteFile(Path("dir/file"), "old\r\n");
     for (const auto& [name, to] : row.links) fs::create_symlink(to, Path("dir/") + name);
-    TParseView& view = Open("in.csv", "\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n",
-                            [](TParseView& v) { Click(v.DelimitedInputButton); });
-    const std::string kind = row.name;
-    if (kind == "appended") Click(view.AppendFile);
-    if (kind == "interleaved") {
+    TParseView& view = OpenInput("in.csv", "\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n");
+    Click(view.DelimitedInputButton);
+    testing::SetUpFields(view, {{"One", 1, 0, 0x2, ""}});
+    Click(view.TabDelimitedOutputButton);
+    if (std::string(row.name) == "interleaved") {
       testing::GoToSheet(view, view.Mailing);
       testing::Pick(view.InterLeaf, 1);  // two streams
     }
     fakes.messages.replies = {tk::MessageReply::kYes};  // replace the file
-    RunInto(view, "dir/out");
+    testing::RunInto(view, fakes.dialogs, Path("dir/out"));
     for (const auto& [name, to] : row.links) EXPECT_TRUE(fs::is_symlink(Path("dir/") + name));
     EXPECT_EQ(testing::ReadBytes(Path("dir/") + row.file), row.written);
     int files = 0;

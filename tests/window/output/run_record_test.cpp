@@ -1,5 +1,4 @@
-// What a run shows and writes of each record: the record of a progress point on every sheet, a
-// running total, and the time Calendar Time NOW reads.
+// What a run shows and writes of each record: progress points, totals, Calendar Time NOW.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,9 +40,7 @@ class RunRecordTest : public testing::ViewTest {
   }
 };
 
-// Record i is "r<i>", i, and 1 to 28 March 2026: record 200 is r200, 200 and Thursday 5 March.
-// No field takes a generated source, so the run's builds make none: the progress point does, for
-// the Output sheet in front (all of them) and for another (what the other sheets show).
+// Record 200 is r200, 200, Thursday 5 March; no field takes a generated source.
 TEST_F(RunRecordTest, TheSecondProgressPointShowsRecord200OnEverySheet) {
   std::string csv;
   for (int i = 1; i <= 250; ++i)
@@ -90,9 +87,7 @@ TEST_F(RunRecordTest, TheSecondProgressPointShowsRecord200OnEverySheet) {
   }
 }
 
-// Every record after the first adds one to n. Where a field takes the total, the run evaluates
-// it and each progress point shows the record's own; where none does, the points evaluate it on
-// a copy and count nothing.
+// n counts the records; a progress point evaluates it on a copy when no field takes it.
 TEST_F(RunRecordTest, AnEvaluatedTotalCountsEachRecordOnceWithTheProgressPoints) {
   std::string csv = "\"n=0\"\r\n";
   for (int i = 2; i <= 250; ++i) csv += "\"n=n+1\"\r\n";
@@ -119,7 +114,7 @@ TEST_F(RunRecordTest, AnEvaluatedTotalCountsEachRecordOnceWithTheProgressPoints)
   }
 }
 
-// A plug-in that takes 7 seconds: NOW is read when it has ended, in the preview and in the run.
+// NOW is read after a plug-in that takes 7 seconds, in the preview and in the run.
 TEST_F(RunRecordTest, CalendarTimeNowIsReadAfterThePlugIn) {
   TParseView& view = OpenInput("in.csv", "\"a\"\r\n\"b\"\r\n\"c\"\r\n");
   testing::SetUpFields(view, {{"Now", -kCalendarNow, 0, 0x2, ""}});
