@@ -114,10 +114,9 @@ TEST_F(InputStateTest, MarkerLineShowsTheDividersThatCutTheRecord) {
     ClickColumn(v, 6);
     ExpectMarksAtFieldEnds(v, {3, 6});
     for (const Type type :
-         binary ? std::vector<Type>{}
-                : std::vector<Type>{&TParseView::TabInputButton, &TParseView::WebFormInput,
-                                    &TParseView::SpecialInputButton, &TParseView::PageInputButton,
-                                    &TParseView::DelimitedInputButton}) {
+         {&TParseView::TabInputButton, &TParseView::WebFormInput, &TParseView::SpecialInputButton,
+          &TParseView::PageInputButton, &TParseView::DelimitedInputButton}) {
+      if (binary) break;
       Click(v.*type);
       Click(v.FixedInputButton);
       Click(v.NextButton);
@@ -126,9 +125,10 @@ TEST_F(InputStateTest, MarkerLineShowsTheDividersThatCutTheRecord) {
     // Saved, then loaded with a count of 3 and dividers at 2, 4, 6 and 8.
     ClickFor(v.SaveConfiguration, "saved.vnq");
     std::string file = testing::ReadBytes(Path("saved.vnq"));
-    testing::SetPrefElement(file, 22, 0, "\3");
+    testing::SetPrefElement(file, kBlockInputFieldCounts, 0, "\3");
     for (const char column : {2, 4, 6, 8})
-      testing::SetPrefElement(file, 6, static_cast<std::size_t>(column / 2), {column});
+      testing::SetPrefElement(file, kBlockDividerMatrix, static_cast<std::size_t>(column / 2),
+                              {column});
     WriteFile(Path("below.vnq"), file);
     ClickFor(v.LoadConfiguration1, "below.vnq");
     ExpectMarksAtFieldEnds(v, {2, 4, 6, 8});

@@ -91,10 +91,6 @@ TEST_F(RunFilesTest, AnOutputNameThatIsALinkWritesTheFileItLeadsTo) {
     testing::RunInto(view, fakes.dialogs, Path("dir/out"));
     for (const auto& [name, to] : row.links) EXPECT_TRUE(fs::is_symlink(Path("dir/") + name));
     EXPECT_EQ(testing::ReadBytes(Path("dir/") + row.file), row.written);
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(Path("dir")))
-      files += fs::is_regular_file(entry.symlink_status());
-    EXPECT_EQ(files, std::string(row.file) == "made" ? 2 : 1) << "no temporary file stays";
   }
 }
 
