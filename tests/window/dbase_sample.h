@@ -1,5 +1,4 @@
-// dBase III tables for the window's tests: a header with its field descriptors, and a small
-// table with a deleted record, slack after the fields and a short last record.
+// dBase III tables for the window's tests.
 #pragma once
 
 #include <string>
@@ -37,8 +36,7 @@ inline std::string DbaseHead(const std::vector<DbaseColumn>& columns, int record
   return bytes + '\r';
 }
 
-// A dBase III table with a character, a numeric and an integer field, the second record
-// flagged deleted and two bytes of slack after the fields.
+// A character, a numeric and an integer field; record 2 deleted, two bytes of slack.
 inline std::string SmallDbase() {
   std::string bytes =
       DbaseHead({{"NAME", 'C', 6}, {"QTY", 'N', 4}, {"CODE", 'I', 4}}, 3, 1 + 6 + 4 + 4 + 2);

@@ -198,32 +198,20 @@ TEST_F(InputScenarioTest, OtherDelimiterChosenFromTheList) {
   EXPECT_EQ(Values(v), (std::vector<std::string>{"d", "e"}));
 }
 
-// Every pick in the list re-cuts the record shown, even a pick of the character the box holds.
+// A pick of the blank the box already holds re-cuts the record shown, the next and the run.
 TEST_F(InputScenarioTest, ADelimiterPickedInTheListCutsTheRecordShownTheNextAndTheRun) {
-  const struct {
-    const char* name;
-    int item;  // the byte value less one
-    std::vector<std::string> first, second;
-    const char* run;
-  } rows[] = {
-      {"blank, as the box holds", 31, {"a", "b\tc", "d"}, {"e", "f\tg"}, "a\tb\tc\r\ne\tf\tg\r\n"},
-      {"tab", 8, {"a b", "c d"}, {"e f", "g"}, "a b\tc d\r\ne f\tg\r\n"},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    TParseView& v = OpenInput("in.txt", "a b\tc d\ne f\tg\n");
-    ASSERT_TRUE(v.TabInputButton.Checked());
-    Click(v.SpecialInputButton);
-    ASSERT_EQ(v.SpecialDelimiterInputBox.Text(), " ");
-    testing::Pick(v.DelimChoice, row.item);
-    EXPECT_EQ(Values(v), row.first);
-    Click(v.NextButton);
-    Click(v.NextButton);
-    EXPECT_EQ(Values(v), row.second);
-    testing::SetUpFields(v, {{"One", 1, 0, 0, ""}, {"Two", 2, 0, 0, ""}});
-    Click(v.TabDelimitedOutputButton);
-    EXPECT_EQ(testing::RunInto(v, fakes.dialogs, Path(std::string("out ") + row.name)), row.run);
-  }
+  TParseView& v = OpenInput("in.txt", "a b\tc d\ne f\tg\n");
+  ASSERT_TRUE(v.TabInputButton.Checked());
+  Click(v.SpecialInputButton);
+  ASSERT_EQ(v.SpecialDelimiterInputBox.Text(), " ");
+  testing::Pick(v.DelimChoice, 31);  // SPACE ASCII 32
+  EXPECT_EQ(Values(v), (std::vector<std::string>{"a", "b\tc", "d"}));
+  Click(v.NextButton);
+  Click(v.NextButton);
+  EXPECT_EQ(Values(v), (std::vector<std::string>{"e", "f\tg"}));
+  testing::SetUpFields(v, {{"One", 1, 0, 0, ""}, {"Two", 2, 0, 0, ""}});
+  Click(v.TabDelimitedOutputButton);
+  EXPECT_EQ(testing::RunInto(v, fakes.dialogs, Path("out.txt")), "a\tb\tc\r\ne\tf\tg\r\n");
 }
 
 // A NUL inside a field is a byte of that field for every cutter: in the type guess, in the

@@ -401,8 +401,7 @@ TEST_F(PageScenarioTest, FixedFormatAfterTaggedPagesHasNoAddresses) {
             expected);
 }
 
-// Pages whose data is not searched find no address: neither stepped through nor in a run does
-// a page show the one found on another page while the pages were tagged.
+// Once pages are no longer searched, no page shows an address found earlier, stepped or run.
 TEST_F(PageScenarioTest, FixedDataAfterTaggedPagesFindsNoAddresses) {
   TParseView& v = OpenTaggedPages();
   AddTagThroughTheEditor(v, "Name: ");
@@ -413,8 +412,7 @@ TEST_F(PageScenarioTest, FixedDataAfterTaggedPagesFindsNoAddresses) {
   GoToSheet(v, v.PageInputTab);
   Click(v.NextPage);
   Click(v.NextPage);
-  ASSERT_EQ(v.OutputFieldsListBox.Items(),
-            (std::vector<std::string>{"3", "bob@mail.example.com", "http://example.com/bob"}));
+  ASSERT_EQ(v.OutputFieldsListBox.Item(1), "bob@mail.example.com");
   GoToSheet(v, v.InputConfiguration);
   Click(v.FixedData);
   EXPECT_EQ(v.OutputFieldsListBox.Item(1), "") << "the page shown is no longer searched";

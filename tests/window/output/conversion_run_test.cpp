@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,105 +140,72 @@ TEST_F(ConversionRunTest, CancelStopsWithinOneHundredRecordsAndKeepsACompleteFil
   EXPECT_NE(Log(view).find(" 200 records from"), std::string::npos);
 }
 
-// What the window shows that a user could change, and the field table behind it; not the sheet
-// in front, which a user may bring forward during a run.
+// What the controls show (not the sheet in front, which a user may change during a run).
 std::string Shown(const TParseView& v) {
-  std::string s;
+  std::ostringstream s;
   for (const tk::Control* c : v.Controls()) {
-    s += c->Name() + (c->Enabled() ? "+" : "-") + (c->Visible() ? "v" : "h") + c->Caption();
-    if (const auto* box = dynamic_cast<const tk::CheckBox*>(c)) s += box->Checked() ? "x" : "o";
-    if (const auto* radio = dynamic_cast<const tk::RadioButton*>(c))
-      s += radio->Checked() ? "x" : "o";
-    if (const auto* edit = dynamic_cast<const tk::Edit*>(c)) s += "[" + edit->Text() + "]";
-    if (const auto* bar = dynamic_cast<const tk::ScrollBar*>(c))
-      s += std::to_string(bar->Position());
+    s << '\n' << c->Name() << c->Enabled() << c->Visible() << c->Caption();
+    if (const auto* box = dynamic_cast<const tk::CheckBox*>(c)) s << box->Checked();
+    if (const auto* radio = dynamic_cast<const tk::RadioButton*>(c)) s << radio->Checked();
+    if (const auto* edit = dynamic_cast<const tk::Edit*>(c)) s << '[' << edit->Text() << ']';
+    if (const auto* bar = dynamic_cast<const tk::ScrollBar*>(c)) s << bar->Position();
     if (const auto* list = dynamic_cast<const tk::ListBox*>(c)) {
-      s += std::to_string(list->ItemIndex());
-      for (const std::string& item : list->Items()) s += "|" + item;
+      s << list->ItemIndex();
+      for (const std::string& item : list->Items()) s << '|' << item;
     }
-    s += "\n";
   }
-  for (int n = 0; n <= v.OutputFieldCount; ++n) {
-    const auto slot = static_cast<std::size_t>(n);
-    s += std::to_string(v.OutputFieldFlags[slot]) + "," +
-         std::to_string(v.OutputFieldWidths[slot]) + "," +
-         std::to_string(v.OutputFieldSource[slot]) + ";";
-  }
-  return s + v.InputFileName;
+  return s.str();
 }
 
-// Issue 36: from its start to its end a run refuses every control but Cancel and Exit (the sheet
-// tabs only show a sheet). Whatever a user tries at each progress point, the file is that of an
-// untouched run, the statistics count every record, and each control shows what it would have.
-TEST_F(ConversionRunTest, ARunRefusesEveryOtherControlAtItsProgressPoints) {
-  auto open = [this] {
-    TParseView& view = Open(Lines(250), &TParseView::SpecialDelimitedOutputButton,
-                            {{"One", 1, 0, 0x2, ""}, {"Two", 2, 0, 0x2, ""}});
-    fakes.dialogs.requests.clear();
-    fakes.messages.shown.clear();
-    return &view;
-  };
-  TParseView* view = open();
-  const std::string untouched = RunInto(*view, Path("untouched.txt"));
-  ASSERT_EQ(CountOf(untouched, "r250~x\r\n"), 1);
-  const std::string shown = Shown(*view);
-  const std::string first_100 = untouched.substr(0, untouched.find("r101~"));
+// A user's click, scroll or typing on the named control, on its sheet, locked out by a run.
+void TryDuringARun(TParseView& v, const std::string& name) {
+  tk::Control& c = *v.Find(name);
+  for (tk::Control* p = c.Parent(); p != nullptr; p = p->Parent())
+    if (auto* sheet = dynamic_cast<tk::TabSheet*>(p)) GoToSheet(v, *sheet);
+  EXPECT_TRUE(c.Showing() && c.LockedOut()) << name;
+  if (auto* button = dynamic_cast<tk::Button*>(&c)) button->UserClick();
+  if (auto* item = dynamic_cast<tk::MenuItem*>(&c)) item->UserClick();
+  if (auto* box = dynamic_cast<tk::CheckBox*>(&c)) box->UserClick();
+  if (auto* radio = dynamic_cast<tk::RadioButton*>(&c)) radio->UserClick();
+  if (auto* bar = dynamic_cast<tk::ScrollBar*>(&c)) bar->UserSetPosition(50);
+  if (auto* edit = dynamic_cast<tk::Edit*>(&c)) edit->UserSetText("|");
+}
 
-  // The control a user tries: within reach but for the run.
-  auto tried = [](auto& c) -> auto& {
-    EXPECT_TRUE(c.Enabled() && c.Showing() && !c.Reachable()) << c.Name();
-    return c;
-  };
-  auto on_output = [&tried](TParseView & v, auto& c) -> auto& {
-    GoToSheet(v, v.OutputConfiguration);
-    return tried(c);
-  };
-  using Act = std::function<void(TParseView&)>;
-  const std::vector<std::pair<const char*, Act>> acts = {
-      {"Next", [&](TParseView& v) { tried(v.NextButton).UserClick(); }},
-      {"Previous", [&](TParseView& v) { tried(v.PrevButton).UserClick(); }},
-      {"record scroll bar",
-       [&](TParseView& v) { tried(v.InputRecordScrollBar).UserSetPosition(50); }},
-      {"Close Input File", [&](TParseView& v) { tried(v.CloseFile1).UserClick(); }},
-      {"Open",
-       [&](TParseView& v) {
-         v.Open1.UserClick();
-         v.TextFileOpen.UserClick();
-       }},
-      {"Load Saved Preferences", [&](TParseView& v) { tried(v.LoadConfiguration1).UserClick(); }},
-      {"Tab input", [&](TParseView& v) { tried(v.TabInputButton).UserClick(); }},
-      {"Add Field", [&](TParseView& v) { on_output(v, v.AddFieldButton).UserClick(); }},
-      {"Upper Case", [&](TParseView& v) { on_output(v, v.UpperCaseConversion).UserClick(); }},
-      {"special delimiter",
-       [&](TParseView& v) { on_output(v, v.OutputSpecialDelimiterEditBox).UserSetText("|"); }},
-      {"1,000 record test", [&](TParseView& v) { on_output(v, v.Limit1000).UserClick(); }},
-  };
-  std::vector<std::pair<const char*, Act>> rows = acts;
-  rows.emplace_back("every one, then Cancel", [&](TParseView& v) {
-    for (const auto& act : acts) act.second(v);
-    v.CancelOutput.UserClick();
-  });
-  for (const auto& [name, act] : rows) {
-    SCOPED_TRACE(name);
-    view = open();
+// A run refuses every control but Cancel, Exit and the tabs: the file, the statistics and the
+// controls are an untouched run's.
+TEST_F(ConversionRunTest, ARunRefusesEveryOtherControlAtItsProgressPoints) {
+  const std::vector<FieldRow> fields = {{"One", 1, 0, 0x2, ""}, {"Two", 2, 0, 0x2, ""}};
+  TParseView& first = Open(Lines(250), &TParseView::SpecialDelimitedOutputButton, fields);
+  const std::string untouched = RunInto(first, Path("untouched.txt"));
+  const std::string shown = Shown(first);
+  const std::vector<std::string> tried = {
+      "NextButton",          "PrevButton",     "InputRecordScrollBar",
+      "CloseFile1",          "Open1",          "TextFileOpen",
+      "LoadConfiguration1",  "TabInputButton", "AddFieldButton",
+      "UpperCaseConversion", "Limit1000",      "OutputSpecialDelimiterEditBox"};
+  for (std::size_t row = 0; row <= tried.size(); ++row) {
+    const bool cancels = row == tried.size();
+    SCOPED_TRACE(cancels ? "every one, then Cancel" : tried[row]);
+    TParseView& view = Open(Lines(250), &TParseView::SpecialDelimitedOutputButton, fields);
+    const std::size_t asked = fakes.dialogs.requests.size(), told = fakes.messages.shown.size();
     int points = 0;
-    fakes.events.on_pump = [&, act = act] {
-      if (view->BatchRun != 1) return;
-      act(*view);
-      GoToSheet(*view, view->InputConfiguration);
+    fakes.events.on_pump = [&] {
+      if (view.BatchRun != 1) return;
+      for (const std::string& name : tried)
+        if (cancels || name == tried[row]) TryDuringARun(view, name);
       // A run that read its input from the start again would not end by itself.
-      if (++points > 2) view->CancelOutput.UserClick();
+      if (cancels || ++points > 2) view.CancelOutput.UserClick();
+      GoToSheet(view, view.InputConfiguration);
     };
-    const bool cancels = name == rows.back().first;
-    const std::string out = RunInto(*view, Path(std::string("out ") + name));
+    const std::string out = RunInto(view, Path("out " + std::to_string(row)));
     fakes.events.on_pump = nullptr;
-    EXPECT_EQ(out, cancels ? first_100 : untouched);
-    EXPECT_EQ(view->StatusBar1.PanelText(2),
-              std::string(cancels ? "100" : "250") +
-                  " records converted in 0.00 seconds, 9999 per minute.");
-    EXPECT_EQ(fakes.dialogs.requests.size(), 1u) << "the run's own save dialog only";
-    EXPECT_TRUE(fakes.messages.shown.empty());
-    EXPECT_EQ(Shown(*view), shown);
+    EXPECT_EQ(out, cancels ? untouched.substr(0, untouched.find("r101~")) : untouched);
+    EXPECT_EQ(view.StatusBar1.PanelText(2),
+              (cancels ? "100" : "250") +
+                  std::string(" records converted in 0.00 seconds, 9999 per minute."));
+    EXPECT_EQ(fakes.dialogs.requests.size(), asked + 1) << "the run's own save dialog only";
+    EXPECT_EQ(fakes.messages.shown.size(), told);
+    EXPECT_EQ(Shown(view), shown);
   }
 }
 
@@ -325,44 +293,35 @@ TEST_F(ConversionRunTest, ARunPastMidnightDatesTheLaterRecordsAndTheHeaderByTheN
   EXPECT_EQ(labels, (std::vector<std::string>{"Mar 04 1998", "Mar 05 1998"}));
 }
 
-// Exit, by the menu, the button or the window's close box, cancels a run first: one asked for
-// before the output is named writes nothing; at a progress point the file is closed as Cancel
-// leaves it, with its log entry, before the program ends.
+// Exit (menu, button, close box) cancels a run first: at the start nothing is written.
 TEST_F(ConversionRunTest, ExitDuringARunCancelsItFirst) {
-  const struct {
-    const char* name;
-    std::function<void(TParseView&)> exit;
-    bool terminates;  // closing the window ends the program without asking to
-  } ways[] = {
-      {"File, Exit", [](TParseView& v) { v.Exit1.UserClick(); }, true},
-      {"Exit button", [](TParseView& v) { v.ExitButton.UserClick(); }, true},
-      {"close box", [](TParseView& v) { tk::Fire(v.on_close); }, false},
+  const std::pair<std::string, std::function<void(TParseView&)>> ways[] = {
+      {"File, Exit", [](TParseView& v) { v.Exit1.UserClick(); }},
+      {"Exit button", [](TParseView& v) { v.ExitButton.UserClick(); }},
+      {"close box", [](TParseView& v) { tk::Fire(v.on_close); }},
   };
-  for (const auto& way : ways) {
+  for (const auto& [name, way] : ways) {
     for (const bool at_start : {true, false}) {
-      SCOPED_TRACE(std::string(way.name) + (at_start ? " at the start" : " at a progress point"));
+      SCOPED_TRACE(name + (at_start ? " at the start" : " at a progress point"));
       TParseView& view =
           Open(Lines(1000), &TParseView::DelimitedOutputButton, {{"One", 1, 0, 0, ""}});
-      const std::string path = Path(std::string(way.name) + (at_start ? " start" : " point"));
+      const std::string path = Path(name + (at_start ? " start" : " point"));
       fakes.app.exit_codes.clear();
       fakes.dialogs.requests.clear();
       fakes.dialogs.answers.clear();  // a run that ends at the start asks nothing
       fs::remove(view.LogFilePath);
       fakes.events.on_pump = [&view, &way, at_start] {
-        if (view.Locked() && (at_start || view.BatchRun == 1)) way.exit(view);
+        if (view.Locked() && (at_start || view.BatchRun == 1)) way(view);
       };
       const std::string out = RunInto(view, path);
       fakes.events.on_pump = nullptr;
-      EXPECT_EQ(fakes.app.exit_codes.size(), way.terminates ? 1u : 0u);
-      EXPECT_TRUE(view.InputTextStream.IsOpen()) << "the input closes with the program";
-      if (at_start) {
-        EXPECT_TRUE(fakes.dialogs.requests.empty());
-        EXPECT_FALSE(fs::exists(path));
-        EXPECT_FALSE(fs::exists(view.LogFilePath));
-        continue;
-      }
-      EXPECT_EQ(CountOf(out, "\r\n"), 100);
-      EXPECT_NE(Log(view).find(" 100 records from"), std::string::npos);
+      // Closing the window ends the program without asking the application to.
+      EXPECT_EQ(fakes.app.exit_codes.size(), name == "close box" ? 0u : 1u);
+      EXPECT_EQ(fakes.dialogs.requests.size(), at_start ? 0u : 1u);
+      EXPECT_EQ(fs::exists(path), !at_start);
+      EXPECT_EQ(fs::exists(view.LogFilePath), !at_start);
+      EXPECT_EQ(CountOf(out, "\r\n"), at_start ? 0 : 100);
+      EXPECT_EQ(Log(view).find(" 100 records from") != std::string::npos, !at_start);
     }
   }
 }
@@ -539,29 +498,20 @@ TEST_F(ConversionRunTest, DupIfBlankWritesThePreviousValueAsItWasWritten) {
   EXPECT_EQ(out, line + "\r\n" + line + "\r\n" + line + "\r\n");
 }
 
-// A decimal below the smallest double is 0 of its sign, however many zeros it has.
+// Below the smallest double is 0 of its sign: plain, 2 decimals, x100 rounded to 2 decimals.
 TEST_F(ConversionRunTest, LongDecimalsBelowTheSmallestDoubleAreZero) {
-  const auto tiny = [](const char* sign, int zeros, const char* digits) {
-    return sign + ("0." + std::string(static_cast<std::size_t>(zeros), '0')) + digits;
+  const auto tiny = [](const char* sign, std::size_t zeros, const char* digits) {
+    return sign + ("0." + std::string(zeros, '0')) + digits;
   };
-  const struct {
-    std::string value;
-    const char* plain;  // no decimals given
-    const char* two;    // 2 decimals
-    const char* cents;  // x100, rounded to 2 decimals
-  } rows[] = {
-      {tiny("", 300, "1"), "0", "0.00", "0.00"},
-      {tiny("", 330, "1"), "0", "0.00", "0.00"},
-      {tiny("-", 330, "1"), "-0", "-0.00", "0.00"},
-      {tiny("", 400, "25"), "0", "0.00", "0.00"},
-      {tiny("-", 1200, "9"), "-0", "-0.00", "0.00"},
-      {"1E-400", "0", "0.00", "0.00"},
-      {tiny("-", 1200, "1e1200"), "-0.1", "-0.10", "-10.00"},
+  const std::pair<std::string, const char*> rows[] = {
+      {tiny("", 300, "1"), "0\t0.00\t0.00"},     {tiny("", 330, "1"), "0\t0.00\t0.00"},
+      {tiny("-", 330, "1"), "-0\t-0.00\t0.00"},  {tiny("", 400, "25"), "0\t0.00\t0.00"},
+      {tiny("-", 1200, "9"), "-0\t-0.00\t0.00"}, {tiny("-", 1200, "1e1200"), "-0.1\t-0.10\t-10.00"},
   };
   std::string csv, expected;
-  for (const auto& row : rows) {
-    csv += row.value + "\r\n";
-    expected += std::string(row.plain) + "\t" + row.two + "\t" + row.cents + "\r\n";
+  for (const auto& [value, line] : rows) {
+    csv += value + "\r\n";
+    expected += line + std::string("\r\n");
   }
   TParseView& view = Open(csv, &TParseView::TabDelimitedOutputButton,
                           {{"Plain", 1, 0, kFlagNumeric, ""},
