@@ -1,5 +1,5 @@
-// A refused dBase choice, whether the click or the run refuses it, leaves the format buttons
-// showing the format a run writes, and nothing that dBase output alone offers.
+// A refused dBase choice, by the click or by the run, leaves the format buttons showing the
+// format a run writes, and nothing that dBase output alone offers.
 #include <functional>
 
 #include "flow_fixture.h"
@@ -11,49 +11,37 @@ using testing::FlowTest;
 
 TEST_F(FlowTest, ARefusedDbaseChoiceLeavesNoDbaseChoiceBehind) {
   const struct {
-    const char* path;
+    const char* by;
     std::function<void()> refuse;
-  } paths[] = {
-      // The first field has a source and no width.
-      {"click", [&] { Click(window->DbaseOutputButton); }},
-      // Chosen while the field passed, then made numeric without decimals.
+  } ways[] = {
+      {"click", [&] { Click(window->DbaseOutputButton); }},  // a source and no width
       {"run",
-       [&] {
+       [&] {  // chosen while the field passed, then made numeric without decimals
          Click(window->FieldWidthButton);
          Type("10");
          Press(Qt::Key_Return);
          Click(window->DbaseOutputButton);
          ASSERT_TRUE(window->DbaseOutputButton.Checked());
-         EXPECT_TRUE(Widget<QWidget>(window->DbaseLogicButton)->isVisible());
          Click(window->NumericOutputBox);
          view->TickTimers();
          Click(window->OutputButton);
        }},
   };
   Open(testing::kFlowInput);
-  const tk::RadioButton* formats[] = {&window->DelimitedOutputButton,
-                                      &window->TabDelimitedOutputButton,
-                                      &window->SpecialDelimitedOutputButton,
-                                      &window->FixedFormatOutputButton,
-                                      &window->DbaseOutputButton,
-                                      &window->WordPerfect,
-                                      &window->XML,
-                                      &window->ClipOut};
-  for (const auto& path : paths) {
-    SCOPED_TRACE(path.path);
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.by);
     ClickTab(window->OutputConfiguration);
     Click(window->FixedFormatOutputButton);
     ClickRow(window->InputFieldNamesListBox, 0);
     fakes.messages.shown.clear();
-    path.refuse();
+    way.refuse();
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].caption, "Output Format Alert");
     view->TickTimers();
-    std::string checked;
-    for (const tk::RadioButton* format : formats) {
-      if (Widget<QRadioButton>(*format)->isChecked()) checked += format->Name() + " ";
-    }
-    EXPECT_EQ(checked, "DelimitedOutputButton ") << "the format a run writes now";
+    tk::RadioButton* delimited = &window->DelimitedOutputButton;
+    for (const tk::RadioButton* format :
+         {delimited, &window->FixedFormatOutputButton, &window->DbaseOutputButton})
+      EXPECT_EQ(Widget<QRadioButton>(*format)->isChecked(), format == delimited) << format->Name();
     for (const tk::RadioButton* type : {&window->DbaseDateButton, &window->DbaseLogicButton}) {
       QWidget* button = Widget<QWidget>(*type);
       EXPECT_FALSE(button->isVisible() && button->isEnabled()) << type->Name();

@@ -58,6 +58,7 @@ class FlowTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    fakes.services = fake_services_;  // a test's own services go before the window does
     view.reset();
     tk::Fire(window->on_destroy);
     window.reset();
@@ -157,6 +158,10 @@ class FlowTest : public ::testing::Test {
     const std::string path = (root_ / "output.txt").string();
     fakes.dialogs.answers.push_back(path);
     ChooseMenu(window->File1, window->SaveConvertedFile);
+    return ReadFile(path);
+  }
+
+  static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
@@ -197,6 +202,7 @@ class FlowTest : public ::testing::Test {
   std::unique_ptr<MainView> view;
 
  private:
+  const tk::Services fake_services_ = fakes.services;
   std::filesystem::path root_;
 };
 

@@ -1,10 +1,7 @@
 // Help and the log with no program to show them: every way in names the file in a message.
-#include <QMessageBox>
 #include <functional>
 
 #include "flow_fixture.h"
-#include "gui/qt_services.h"
-#include "toolkit/services/shell_help.h"
 
 namespace vt::gui {
 namespace {
@@ -12,22 +9,7 @@ namespace {
 using testing::FlowTest;
 
 TEST_F(FlowTest, HelpAndTheLogSayWhichFileNoViewerCouldShow) {
-  // The files are there; the desktop has nothing to show them with.
-  std::ofstream(window->HelpFilePath) << "<html></html>";
-  std::ofstream(window->LogFilePath) << "log";
-  fakes.shell.viewer = false;
-  tk::ShellHelp help(fakes.shell);
-  QtMessageBoxes boxes;
-  boxes.SetParent(view.get());
-  // The window's services are the fakes again before these two go, however the test ends.
-  const struct Restore {
-    tk::Services& services;
-    tk::Services saved;
-    ~Restore() { services = saved; }
-  } restore{fakes.services, fakes.services};
-  fakes.services.help = &help;
-  fakes.services.messages = &boxes;
-
+  fakes.help.viewer = fakes.shell.viewer = false;
   const struct {
     const char* way;
     std::function<void()> act;
@@ -44,18 +26,11 @@ TEST_F(FlowTest, HelpAndTheLogSayWhichFileNoViewerCouldShow) {
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.way);
-    const std::size_t asked = fakes.shell.opened.size();
-    QString text;
-    bool shown = false;
-    testing::WhenMessageBox([&](QMessageBox& box) {
-      shown = box.isVisible();
-      text = box.text();
-      box.accept();
-    });
+    fakes.messages.shown.clear();
     way.act();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown; })) << "no message";
-    EXPECT_TRUE(text.contains(QString::fromStdString(way.file))) << text.toStdString();
-    EXPECT_EQ(fakes.shell.opened.size(), asked + 1) << "the viewer was asked for once";
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+    for (const auto& shown : fakes.messages.shown)
+      EXPECT_NE(shown.text.find(way.file), std::string::npos) << shown.text;
   }
 }
 

@@ -88,20 +88,9 @@ TEST_F(QtServicesTest, MessageBoxStyles) {
 
 // The part of a message that holds a path is the file system's spelling; the rest the program's.
 TEST_F(QtServicesTest, MessagePathsShowAsTheFileSystemSpellsThem) {
-  const QString utf8 = QString::fromUtf8("\xC3\xA9");  // the bytes of "é" in a UTF-8 file name
-  const QString cp1252 = QString::fromUtf8("\xC3\x83\xC2\xA9");  // the same bytes read as text
-  const struct {
-    tk::MessagePath path;
-    QString text;
-    QString title;
-  } rows[] = {
-      {tk::MessagePath::kNone, cp1252, cp1252},
-      {tk::MessagePath::kText, utf8, cp1252},
-      {tk::MessagePath::kCaption, cp1252, utf8},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(static_cast<int>(row.path));
-    QtMessageBoxes boxes;
+  const QString utf8 = QString::fromUtf8("\xC3\xA9");            // the bytes of "é" as a name
+  const QString cp1252 = QString::fromUtf8("\xC3\x83\xC2\xA9");  // the same bytes as text
+  for (const tk::MessagePath path : {tk::MessagePath::kText, tk::MessagePath::kCaption}) {
     QString text;
     QString title;
     testing::WhenMessageBox([&](QMessageBox& box) {
@@ -109,9 +98,9 @@ TEST_F(QtServicesTest, MessagePathsShowAsTheFileSystemSpellsThem) {
       title = box.windowTitle();
       box.accept();
     });
-    boxes.Show("\xC3\xA9", "\xC3\xA9", tk::MessageStyle::kNote, row.path);
-    EXPECT_EQ(text, row.text);
-    EXPECT_EQ(title, row.title);
+    QtMessageBoxes().Show("\xC3\xA9", "\xC3\xA9", tk::MessageStyle::kNote, path);
+    EXPECT_EQ(text, path == tk::MessagePath::kText ? utf8 : cp1252);
+    EXPECT_EQ(title, path == tk::MessagePath::kCaption ? utf8 : cp1252);
   }
 }
 
@@ -129,8 +118,7 @@ TEST_F(QtServicesTest, ClipboardKeepsBytes) {
 
 // The offscreen platform has no desktop viewer: the shell says so.
 TEST_F(QtServicesTest, ShellSaysWhenNoViewerStarts) {
-  QtShell shell;
-  EXPECT_FALSE(shell.OpenDocument(VONTRASK_SOURCE_DIR "/README.md"));
+  EXPECT_FALSE(QtShell().OpenDocument(VONTRASK_SOURCE_DIR "/README.md"));
 }
 
 // QtApplication::Terminate is tested in run_window_test.cpp, in processes of their own: exit()

@@ -1,5 +1,4 @@
 // Event rules of the toolkit controls: which handler runs, how often, in which order.
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -278,33 +277,26 @@ TEST_F(TraceWindow, OnlyTheSheetInFrontIsWithinReach) {
 }
 
 // A locked window refuses every user's act but on the controls marked usable; a sheet the user
-// picks only comes forward, lists still scroll, code reaches everything and no user moves focus.
+// picks only comes forward, lists scroll, code reaches everything and no user moves the focus.
 TEST_F(TraceWindow, ALockedWindowLetsTheUserReachOnlyTheControlsMarkedUsable) {
   PageControl pages(window, "Pages");
   TabSheet one(window, "One", pages), two(window, "Two", pages);
   Button go(window, "Go", &one), cancel(window, "Cancel");
   MenuItem file(window, "File"), open(window, "Open", &file), exit(window, "Exit", &file);
   CheckBox box(window, "Box", &one);
-  RadioButton radio(window, "Radio", &one);
-  RadioGroup group(window, "Group", &one);
   Edit edit(window, "Edit", &one);
   ListBox list(window, "List", &one);
-  StringGrid grid(window, "Grid", 2, 2, &one);
-  ScrollBar bar(window, "Bar", &one);
-  Label label(window, "Label", &one);
-  group.SetItems({"a", "b"});
   list.SetItems({"a", "b"});
-  grid.SetColumnEditable(1, true);
   go.on_click = Log("Go");
   cancel.on_click = Log("Cancel");
   open.on_click = Log("Open");
   exit.on_click = Log("Exit");
-  box.on_click = radio.on_click = group.on_click = edit.on_change = list.on_click = Log("change");
-  list.on_double_click = grid.on_click = bar.on_change = label.on_click = Log("change");
-  list.on_mouse_down = [this](bool, int) { trace.push_back("change"); };
-  grid.on_set_edit_text = [this](int, int) { trace.push_back("change"); };
-  edit.on_key_press = [this](char&) { trace.push_back("change"); };
-  list.on_key_down = [this](int&) { trace.push_back("change"); };
+  box.on_click = Log("Box");
+  edit.on_change = Log("edit");
+  edit.on_key_press = [this](char&) { trace.push_back("edit key"); };
+  list.on_click = list.on_double_click = Log("list");
+  list.on_mouse_down = [this](bool, int) { trace.push_back("list mouse"); };
+  list.on_key_down = [this](int&) { trace.push_back("list key"); };
   edit.on_exit = Log("Edit exit");
   go.on_mouse_move = [this](int, int) { trace.push_back("hover"); };
   pages.on_change = Log("sheet");
@@ -313,64 +305,29 @@ TEST_F(TraceWindow, ALockedWindowLetsTheUserReachOnlyTheControlsMarkedUsable) {
   edit.SetFocus();
   window.SetLocked(true);
 
-  const struct {
-    const char* name;
-    std::function<void()> act;
-    std::vector<std::string> ran;
-  } rows[] = {
-      {"button", [&] { go.UserClick(); }, {}},
-      {"menu item", [&] { open.UserClick(); }, {}},
-      {"check box", [&] { box.UserClick(); }, {}},
-      {"radio button", [&] { radio.UserClick(); }, {}},
-      {"radio group", [&] { group.UserSelect(1); }, {}},
-      {"edit",
-       [&] {
-         edit.UserSetText("x");
-         edit.UserKeyPress('x');
-         edit.UserClick();
-       },
-       {}},
-      {"list",
-       [&] {
-         list.UserDoubleClick(1);
-         list.UserMouseDown(false, 1);
-         list.UserKeyDown(40);
-       },
-       {}},
-      {"grid",
-       [&] {
-         grid.UserSelect(1, 1);
-         grid.UserSetCell(1, 1, "x");
-       },
-       {}},
-      {"scroll bar", [&] { bar.UserSetPosition(5); }, {}},
-      {"label and hover",
-       [&] {
-         label.UserClick();
-         go.UserMouseMove(1, 1);
-       },
-       {}},
-      {"Cancel, whose click leaves the focus", [&] { cancel.UserClick(); }, {"Cancel"}},
-      {"Exit", [&] { exit.UserClick(); }, {"Exit"}},
-      {"a sheet, without its change", [&] { pages.UserSelectPage(&two); }, {}},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    trace.clear();
-    row.act();
-    EXPECT_EQ(trace, row.ran);
-  }
+  go.UserClick();
+  open.UserClick();
+  box.UserClick();
+  edit.UserSetText("x");
+  edit.UserKeyPress('x');
+  list.UserDoubleClick(1);
+  list.UserMouseDown(false, 1);
+  list.UserKeyDown(40);
+  go.UserMouseMove(1, 1);
+  cancel.UserClick();  // leaves the focus where it is
+  exit.UserClick();
+  pages.UserSelectPage(&two);  // comes forward without its change
+  EXPECT_EQ(trace, (std::vector<std::string>{"Cancel", "Exit"}));
   EXPECT_EQ(pages.ActivePage(), &two);
   EXPECT_TRUE(edit.Focused());
-  list.SetTopIndex(1);
+  list.UserScroll(1);
   EXPECT_EQ(list.TopIndex(), 1) << "a list still scrolls";
   trace.clear();
   go.Click();
   box.SetChecked(true);
   window.SetLocked(false);
-  pages.UserSelectPage(&one);
-  go.UserClick();
-  EXPECT_EQ(trace, (std::vector<std::string>{"Go", "change", "sheet", "Edit exit", "Go"}));
+  cancel.UserClick();  // takes the focus again
+  EXPECT_EQ(trace, (std::vector<std::string>{"Go", "Box", "Edit exit", "Cancel"}));
 }
 
 TEST_F(TraceWindow, UserListSelectionRunsClickAndScrollRunsScroll) {

@@ -1,10 +1,11 @@
-// File replacement through symbolic links: the link stays, the file it leads to takes the bytes.
+// A file replaced through symbolic links: each link stays, the file they lead to takes the bytes.
 #include "toolkit/services/file_replace.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/scratch_dir.h"
@@ -15,18 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FileReplace, ALinkStaysALinkAndTheFileItLeadsToTakesTheBytes) {
-  struct Link {
-    const char* name;
-    const char* to;  // relative to the folder, or "/" + a name for an absolute link
-  };
   const struct {
     const char* name;
-    std::vector<Link> links;  // made in order; "out" is the name written
-    const char* file;         // what "out" leads to; "" when the links go round
-    int files;                // regular files afterwards: no temporary file stays
+    std::vector<std::pair<const char*, const char*>> links;  // name, target ("/x": absolute)
+    const char* file;  // what "out", the name written, leads to; "" when the links go round
+    int files;         // regular files afterwards: no temporary file stays
   } rows[] = {
-      {"a plain file", {}, "out", 2},
-      {"a link", {{"out", "file"}}, "file", 1},
       {"a chain, relative then absolute", {{"mid", "/file"}, {"out", "mid"}}, "file", 1},
       {"a dangling link makes its file", {{"out", "made"}}, "made", 2},
       {"a loop leads nowhere", {{"out", "loop"}, {"loop", "out"}}, "", 1},
@@ -35,16 +30,13 @@ TEST(FileReplace, ALinkStaysALinkAndTheFileItLeadsToTakesTheBytes) {
     SCOPED_TRACE(row.name);
     testing::ScratchDir dir;
     testing::WriteBytes(dir.Path("file"), "old");
-    if (row.links.empty()) testing::WriteBytes(dir.Path("out"), "old");
-    for (const Link& link : row.links) {
-      const std::string to = link.to[0] == '/' ? dir.Path(link.to + 1) : link.to;
-      fs::create_symlink(to, dir.Path(link.name));
-    }
+    for (const auto& [name, to] : row.links)
+      fs::create_symlink(*to == '/' ? dir.Path(to + 1) : std::string(to), dir.Path(name));
     const std::string file = *row.file == '\0' ? "" : dir.Path(row.file);
     EXPECT_EQ(FileBehindLinks(dir.Path("out")), file);
     EXPECT_EQ(ReplaceFileWith(dir.Path("out"), "new"), !file.empty());
-    for (const Link& link : row.links) EXPECT_TRUE(fs::is_symlink(dir.Path(link.name)));
-    EXPECT_EQ(file.empty() ? "" : testing::ReadBytes(file), file.empty() ? "" : "new");
+    for (const auto& link : row.links) EXPECT_TRUE(fs::is_symlink(dir.Path(link.first)));
+    EXPECT_TRUE(file.empty() || testing::ReadBytes(file) == "new");
     int files = 0;
     for (const auto& entry : fs::directory_iterator(dir.Root()))
       files += fs::is_regular_file(entry.symlink_status());

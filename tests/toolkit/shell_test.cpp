@@ -66,8 +66,7 @@ TEST(XdgShell, AnOpenerThatCannotStartSaysSo) {
   for (const std::string& opener :
        {scratch.Path("no-such-opener"), std::string("vontrask-no-such-opener"), junk}) {
     SCOPED_TRACE(opener);
-    XdgShell shell(opener);
-    EXPECT_FALSE(shell.OpenDocument("/etc/hostname"));
+    EXPECT_FALSE(XdgShell(opener).OpenDocument("/etc/hostname"));
   }
   int status = 0;
   EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
@@ -114,12 +113,7 @@ TEST(ShellHelp, OpensTheHelpFileOrItsTopic) {
       {"search", [&](Help& h) { return h.Search(file, ""); }, {file}},
       {"topic", [&](Help& h) { return h.Topic(file, 6); }, {file + "#context-6"}},
       {"topic 403", [&](Help& h) { return h.Topic(file, 403); }, {file + "#context-403"}},
-      {"quit",
-       [&](Help& h) {
-         h.Quit(file);
-         return true;
-       },
-       {}},
+      {"quit", [&](Help& h) { return h.Quit(file), true; }, {}},
       {"contents of a missing file", [&](Help& h) { return h.Contents(missing); }, {}},
       {"search of a missing file", [&](Help& h) { return h.Search(missing, "x"); }, {}},
       {"topic of a missing file", [&](Help& h) { return h.Topic(missing, 6); }, {}},
