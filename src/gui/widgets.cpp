@@ -137,6 +137,12 @@ void UserList::scrollContentsBy(int dx, int dy) {
   if (hasFocus() && !currentIndex().isValid()) viewport()->update();
 }
 
+void UserList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QListWidget::currentChanged(current, previous);
+  // The frame drawn round the whole list while no row was current goes with the first one.
+  if (!previous.isValid() && current.isValid()) viewport()->update();
+}
+
 UserScrollBar::UserScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setFocusPolicy(Qt::TabFocus);  // a click on it leaves the focus where it is
 }

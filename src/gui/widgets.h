@@ -34,6 +34,7 @@ class UserList : public QListWidget {
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   // A key moved the current row to `row`.
   virtual void KeyMoved(int row);
 
