@@ -6,6 +6,9 @@
 
 namespace vt::gui {
 
+// The model measures record columns in character cells 7 units wide (its YardStick label).
+inline constexpr int kCellUnits = 7;
+
 inline const tk::Control& TopLevel(const tk::Control& control) {
   const tk::Control* top = &control;
   while (top->Parent() != nullptr) top = top->Parent();

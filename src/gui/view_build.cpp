@@ -32,8 +32,6 @@
 namespace vt::gui {
 namespace {
 
-// The model measures record columns in character cells 7 units wide (its YardStick label).
-constexpr int kCellUnits = 7;
 // A line of text, and the size of a list or memo that the model gives none.
 constexpr int kLineUnits = 13;
 constexpr int kDefaultListWidth = 120;

@@ -18,8 +18,6 @@
 namespace vt::gui {
 namespace {
 
-// The model measures record columns in character cells 7 units wide.
-constexpr int kCellUnits = 7;
 // Room between cells, and around the cells of a sheet and of a group box or panel.
 constexpr int kSpacing = 4;
 constexpr int kSheetMargin = 6;
