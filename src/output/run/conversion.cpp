@@ -85,7 +85,6 @@ class Engine {
         observer_.Progress(read, request_);
         reader_->TablesChanged();
         count_rest_ = in_.CutCountRest();
-        request_.defer_plain_values = true;
         request_.field_table_unchanged = false;
         if (ahead_ != nullptr && read % kWorthCheckEvery == 0) CheckParseAhead();
       }
