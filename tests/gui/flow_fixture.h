@@ -166,6 +166,19 @@ class FlowTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  // On the Page sheet: the header down to line `header`, the data band from the line after it,
+  // the footer from line `footer`, then line `chosen` picked.
+  void MarkPageBands(int header, int footer, int chosen) {
+    ClickTab(window->PageInputTab);
+    ClickRow(window->InputPageListBox, header);
+    Click(window->SetPageHeaderButton);
+    ClickRow(window->InputPageListBox, header);
+    Click(window->PageDataButton);
+    ClickRow(window->InputPageListBox, footer);
+    Click(window->SetPageFooterButton);
+    ClickRow(window->InputPageListBox, chosen);
+  }
+
   // On the Output sheet (which starts with one field): a second field from input field 1,
   // renamed, ten wide and in upper case; then every input field copied, and no delimiters.
   void DefineCopiedFields() {

@@ -209,14 +209,7 @@ TEST_F(LayoutTest, PageMarksLieOverTheirLinesAsThePageScrolls) {
   std::string report = "\f";
   for (int line = 1; line <= 14; ++line) report += "  LINE " + std::to_string(line) + "\n";
   Open(report);
-  ClickTab(window->PageInputTab);
-  ClickRow(window->InputPageListBox, 3);
-  Click(window->SetPageHeaderButton);
-  ClickRow(window->InputPageListBox, 3);
-  Click(window->PageDataButton);
-  ClickRow(window->InputPageListBox, 10);
-  Click(window->SetPageFooterButton);
-  ClickRow(window->InputPageListBox, 5);
+  MarkPageBands(3, 10, 5);
   auto* page = Widget<QListWidget>(window->InputPageListBox);
   for (const int scrolled : {0, 2}) {
     for (int i = 0; i < scrolled; ++i)

@@ -267,14 +267,7 @@ TEST_F(FlowScreenshotTest, PageSheetWithAReport) {
     report += "\n                                 PAGE TOTAL   4200.00\n";
   }
   Open(report);
-  ClickTab(window->PageInputTab);
-  ClickRow(window->InputPageListBox, 3);
-  Click(window->SetPageHeaderButton);
-  ClickRow(window->InputPageListBox, 3);
-  Click(window->PageDataButton);
-  ClickRow(window->InputPageListBox, 8);
-  Click(window->SetPageFooterButton);
-  ClickRow(window->InputPageListBox, 4);
+  MarkPageBands(3, 8, 4);
   view->Sync();
   QApplication::processEvents();
   EXPECT_EQ(window->RowTypeLabel.Caption(), "Horiz. Band 2 Row 1 Vert. Band 1");
